@@ -1,0 +1,50 @@
+#include "platform/app/application.h"
+
+#include "platform/core/random.h"
+#include "platform/core/run.h"
+#include "platform/core/time.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/world.h"
+
+namespace clamber {
+
+Application::Application(ApplicationSettings settings) {
+  EndRun();
+  Folders::SetData(std::move(settings.dataFolder));
+  if (!settings.assetsFolder.empty()) Folders::SetAssets(std::move(settings.assetsFolder));
+  Screen::Resize(settings.screenSize);
+  Random::Seed(settings.seed);
+  if (settings.wallClock) Time::SetWallClock(std::move(settings.wallClock));
+}
+
+Application::~Application() {
+  PerRun<World>().DestroyEverything();
+  EndRun();
+}
+
+void Application::Frame(float seconds, const std::function<void()>& draw) {
+  auto& world = PerRun<World>();
+  auto& scheduler = PerRun<Scheduler>();
+  Time::BeginFrame(seconds);
+
+  world.RunStarts();
+
+  while (Time::NextStep()) {
+    world.Run(Tick::Step);
+    scheduler.Resume(ResumePoint::AfterStep);
+  }
+
+  world.Run(Tick::Update);
+  scheduler.Resume(ResumePoint::DelayedCalls);
+  scheduler.Resume(ResumePoint::AfterUpdate);
+
+  world.Run(Tick::LateUpdate);
+
+  if (draw) draw();
+
+  scheduler.Resume(ResumePoint::EndOfFrame);
+  world.Sweep();
+  world.LoadRequestedScene();
+}
+
+}  // namespace clamber

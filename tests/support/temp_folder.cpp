@@ -1,0 +1,32 @@
+#include "support/temp_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/assets/data_node.h"
+
+namespace clamber {
+
+TempFolder::TempFolder() : _path(std::filesystem::temp_directory_path() / "clamber-XXXXXX") {
+  if (mkdtemp(_path.data()) == nullptr) throw std::runtime_error("Cannot make " + _path);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(_path, ignored);
+}
+
+std::string TempFolder::Write(const std::string& name, const std::string& text) const {
+  const auto file = std::filesystem::path(_path) / name;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+  return file;
+}
+
+std::string TempFolder::Read(const std::string& name) const {
+  return ReadAssetFile(_path + "/" + name);
+}
+
+}  // namespace clamber

@@ -1,5 +1,7 @@
 #include "platform/app/application.h"
 
+#include "platform/animation/animator.h"
+#include "platform/animation/tween.h"
 #include "platform/core/random.h"
 #include "platform/core/run.h"
 #include "platform/core/time.h"
@@ -37,6 +39,8 @@ void Application::Frame(float seconds, const std::function<void()>& draw) {
   world.Run(Tick::Update);
   scheduler.Resume(ResumePoint::DelayedCalls);
   scheduler.Resume(ResumePoint::AfterUpdate);
+  Tween::UpdateAll();
+  Animator::UpdateAll();
 
   world.Run(Tick::LateUpdate);
 

@@ -1,0 +1,31 @@
+// Paints every canvas over the finished 3D picture. It needs a current GL context for all its life.
+#pragma once
+
+#include <memory>
+
+namespace clamber {
+
+class DrawList;
+
+/// Replaces the contents of `list` with what the canvases show now.
+void CollectOverlay(DrawList& list);
+
+class Overlay {
+ public:
+  struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+  };
+
+  Overlay();
+  ~Overlay();
+
+  /// Into the bound framebuffer, which is the size of the screen.
+  Stats Draw();
+
+ private:
+  struct Resources;
+  std::unique_ptr<Resources> _resources;
+};
+
+}  // namespace clamber

@@ -1,0 +1,48 @@
+// The on-screen stick. The graphic on its own object is the area that takes touches: while that is
+// disabled, no new touch reaches it.
+#pragma once
+
+#include "platform/ui/pointer_handler.h"
+#include "platform/ui/rect_transform.h"
+
+namespace clamber {
+
+enum class JoystickKind {
+  Fixed,     ///< The base stays where it was put.
+  Floating,  ///< The base appears under the finger, and is hidden when there is none.
+};
+
+class Joystick final : public Component, public IPointerHandler {
+ public:
+  struct Config {
+    JoystickKind kind = JoystickKind::Fixed;
+    Ref<RectTransform> base;    ///< A child, with its pivot at its centre.
+    Ref<RectTransform> handle;  ///< Centred in the base.
+    float range = 48;           ///< Canvas units from the centre to full deflection.
+    float deadZone = 0.05F;     ///< A share of the range.
+  } config;
+
+  /// x right, y up, no longer than 1, and zero inside the dead zone.
+  [[nodiscard]] Vec2 direction() const { return _direction; }
+  [[nodiscard]] bool held() const { return _held; }
+
+  /// The screen point at which a finger gives `direction`. For zero, it is where to press.
+  [[nodiscard]] Vec2 TouchPointFor(Vec2 direction) const;
+
+  [[nodiscard]] bool takesDrags() const override { return true; }
+  [[nodiscard]] bool takesHeldPointer() const override { return true; }
+
+ private:
+  void OnEnable() override { LetGo(); }
+  void OnDisable() override { LetGo(); }
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent&) override { LetGo(); }
+
+  void LetGo();
+
+  Vec2 _direction;
+  bool _held = false;
+};
+
+}  // namespace clamber

@@ -1,0 +1,41 @@
+// Text in its widget's rectangle. Lengths are in canvas units.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/color.h"
+#include "platform/ui/draw/text_layout.h"
+#include "platform/ui/graphic.h"
+
+namespace clamber {
+
+class Label final : public Graphic {
+ public:
+  struct Config {
+    std::string text;  ///< UTF-8; a line feed starts a new line.
+    float size = 28;   ///< Of the em.
+    Color color;
+    Vec2 align{0.5F, 0.5F};  ///< The point of the rectangle that the text leans to; see `anchor`.
+    float outline = 0;       ///< At most a sixth of the size.
+    Color outlineColor = kBlack;
+    float drop = 0;  ///< The outline is repeated this far below, like the side of a thick letter.
+    bool wrap = false;
+    bool shrinkToFit = true;  ///< In width, and when wrapping in height too.
+  } config;
+
+  [[nodiscard]] const std::string& text() const { return config.text; }
+  void SetText(std::string_view text) { config.text = text; }
+  void SetText(std::int64_t number);
+
+  [[nodiscard]] Color color() const { return config.color; }
+  void SetColor(Color color) { config.color = color; }
+
+  void Draw(DrawList& list, const Placement& placement) const override;
+
+ private:
+  mutable TextLayout _layout;
+};
+
+}  // namespace clamber

@@ -9,8 +9,6 @@ namespace clamber {
 
 AppTest::AppTest() { Start(); }
 
-AppTest::~AppTest() { Quit(); }
-
 void AppTest::RunFrames(int count, float secondsEach) {
   for (int i = 0; i < count; ++i) {
     wallClock += secondsEach;

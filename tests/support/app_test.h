@@ -17,7 +17,9 @@ class AppTest : public testing::Test {
   static constexpr float kFrameSeconds = 1.0F / 60;
 
   AppTest();
-  ~AppTest() override;
+
+  /// Quits while the members of a derived fixture, which objects may refer to, are still there.
+  void TearDown() override { Quit(); }
 
   void RunFrames(int count = 1, float secondsEach = kFrameSeconds);
   void RunSeconds(float seconds);

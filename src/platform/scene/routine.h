@@ -37,8 +37,8 @@ class [[nodiscard]] Routine {
 
     /// A member routine's first argument is its object.
     template <class Self, class... Args>
-    requires std::derived_from<std::remove_cvref_t<Self>, Object>
-    explicit promise_type(Self& object, Args&...) : self(object.lifetime()) {}
+    requires std::convertible_to < std::remove_reference_t<Self>
+    *, const Object* > explicit promise_type(Self& object, Args&...) : self(object.lifetime()) {}
 
     Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -1,0 +1,66 @@
+// Moves the camera rig: follows the body with a look-ahead, flies to a point of interest and back,
+// keeps the view inside the level, and shakes. The camera itself is a child of the rig, set back
+// from it, so the rig's position is the point looked at.
+#pragma once
+
+#include "platform/scene/game_object.h"
+
+namespace clamber {
+
+class BodyMover;
+
+class CameraMove final : public Component {
+ public:
+  enum class CameraState { Idle, MovingToTarget, Waiting, MovingToPlayer, FollowPlayer };
+
+  struct Config {
+    float followTime = 0.5F;  ///< Seconds of smoothing.
+    bool useBounds = true;    ///< Stay inside the current level's bounds.
+  } config;
+
+  [[nodiscard]] CameraState currentState() const { return _currentState; }
+
+  void SwitchToPlayer(BodyMover& bodyMover);
+  /// Jumps there and stays.
+  void SwitchToPosition(Vec3 position, bool ignoreBounds);
+  /// Flies to the target, stays, and flies back to the body. The periods are in seconds.
+  void ShowTarget(Vec3 targetPosition, float goToPeriod, float showPeriod, float goFromPeriod);
+  void StartShake(float force, float duration);
+
+ private:
+  void OnCreate() override;
+  void OnLateUpdate() override;
+
+  void RefreshLimits();
+  [[nodiscard]] Vec3 Limit2Bound(Vec3 needPosition) const;
+  [[nodiscard]] Vec3 LimitIfBounded(Vec3 needPosition) const;
+  /// One frame of a flight. True once it has arrived.
+  bool Fly(Vec3 from, Vec3 to, float period);
+  void StepState();
+  Vec3 NextShakeOffset();
+
+  CameraState _currentState = CameraState::Idle;
+  Ref<BodyMover> _bodyMover;
+  Vec3 _currentSpeed;
+
+  Vec2 _lowerLimit;  ///< Left and down.
+  Vec2 _upperLimit;  ///< Right and top.
+  Ref<Component> _boundsCollider;
+  Vec2Int _limitsScreenSize;
+
+  Vec3 _targetPosition;
+  Vec3 _lastCameraPosition;
+  Vec3 _lastPlayerPosition;
+  float _movingTime = 0;
+  float _movingToPeriod = 0;
+  float _movingFromPeriod = 0;
+  float _waitingTime = 0;
+  float _waitingPeriod = 0;
+
+  bool _isShaking = false;
+  float _shakeTime = 0;
+  float _shakeDuration = 0;
+  float _shakeForce = 0;
+};
+
+}  // namespace clamber

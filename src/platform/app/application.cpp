@@ -5,6 +5,7 @@
 #include "platform/core/random.h"
 #include "platform/core/run.h"
 #include "platform/core/time.h"
+#include "platform/navigation/nav_mesh_surface.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 
@@ -41,6 +42,7 @@ void Application::Frame(float seconds, const std::function<void()>& draw) {
   scheduler.Resume(ResumePoint::AfterUpdate);
   Tween::UpdateAll();
   Animator::UpdateAll();
+  NavMeshSurface::UpdateAgents();
 
   world.Run(Tick::LateUpdate);
 

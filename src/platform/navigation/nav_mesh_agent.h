@@ -50,8 +50,8 @@ class NavMeshAgent final : public Component {
   void RequestPath();
   void FollowCrowd();
 
-  Ref<NavMeshSurface> _surface;
-  int _slot = -1;  ///< Its place in the crowd, or -1.
+  Ref<NavMeshSurface> _surface;  ///< Set while it is in the crowd.
+  int _slot = 0;
   Vec3 _destination;
   Vec3 _velocity;
   bool _hasPath = false;

@@ -1,0 +1,74 @@
+#include "platform/console/debug_console.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/core.h>
+
+#include "platform/core/run.h"
+
+namespace clamber {
+namespace {
+
+struct Offer {
+  std::vector<ConsoleVariable> variables;
+  std::vector<ConsoleAction> actions;
+};
+
+int ParseArgument(const ConsoleAction& action, std::string_view text) {
+  if (action.argument == ConsoleAction::Argument::None) {
+    if (text.empty()) return 0;
+    throw ArgumentError(fmt::format("{} takes no argument", action.name));
+  }
+  if (action.argument == ConsoleAction::Argument::Bool) {
+    if (text == "true" || text == "1") return 1;
+    if (text == "false" || text == "0") return 0;
+    throw ArgumentError(fmt::format("{} takes true or false", action.name));
+  }
+  int number = 0;
+  const char* end = text.data() + text.size();
+  const auto parsed = std::from_chars(text.data(), end, number);
+  if (parsed.ec == std::errc() && parsed.ptr == end) return number;
+  throw ArgumentError(fmt::format("{} takes a whole number", action.name));
+}
+
+template <class Item>
+const Item* FindNamed(const std::vector<Item>& items, std::string_view name) {
+  const auto found = std::find_if(items.begin(), items.end(),
+                                  [name](const Item& item) { return item.name == name; });
+  return found != items.end() ? &*found : nullptr;
+}
+
+}  // namespace
+
+void DebugConsole::AddVariable(std::string name, bool& value) {
+  if (FindVariable(name) == nullptr) PerRun<Offer>().variables.push_back({std::move(name), &value});
+}
+
+const std::vector<ConsoleVariable>& DebugConsole::variables() { return PerRun<Offer>().variables; }
+
+bool* DebugConsole::FindVariable(std::string_view name) {
+  const ConsoleVariable* variable = FindNamed(variables(), name);
+  return variable != nullptr ? variable->value : nullptr;
+}
+
+void DebugConsole::AddAction(ConsoleAction action) {
+  auto& offered = PerRun<Offer>().actions;
+  std::erase_if(offered, [&](const ConsoleAction& old) { return old.name == action.name; });
+  offered.push_back(std::move(action));
+}
+
+const std::vector<ConsoleAction>& DebugConsole::actions() {
+  auto& offered = PerRun<Offer>().actions;
+  std::erase_if(offered, [](const ConsoleAction& action) { return !action.owner; });
+  return offered;
+}
+
+void DebugConsole::Run(std::string_view name, std::string_view argument) {
+  const ConsoleAction* found = FindNamed(actions(), name);
+  if (found == nullptr) throw ArgumentError(fmt::format("No console action is named {}", name));
+  const ConsoleAction action = *found;  // It may change the list.
+  action.run(ParseArgument(action, argument));
+}
+
+}  // namespace clamber

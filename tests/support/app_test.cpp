@@ -7,6 +7,12 @@
 
 namespace clamber {
 
+void PrintTo(const EventParam& param, std::ostream* out) {
+  *out << param.name << '=' << testing::PrintToString(param.value);
+}
+
+void PrintTo(const JournalEntry& entry, std::ostream* out) { *out << entry.ToString(); }
+
 AppTest::AppTest() { Start(); }
 
 void AppTest::RunFrames(int count, float secondsEach) {
@@ -38,6 +44,7 @@ void AppTest::Start() {
   _claimedErrors = 0;
   app.emplace(ApplicationSettings{.dataFolder = dataFolder.path(),
                                   .wallClock = [this] { return wallClock; }});
+  services.Provide();
 }
 
 void AppTest::Quit() {

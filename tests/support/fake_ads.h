@@ -52,7 +52,8 @@ class FakeAds final : public apps::IADS {
     return ShowInterstitial(placementName, {});
   }
 
-  void EventStatue(apps::EventADSType, apps::ADSType, std::string_view, std::string_view) override {}
+  void EventStatue(apps::EventADSType, apps::ADSType, std::string_view, std::string_view) override {
+  }
 
   Action _onCompleted;
 };

@@ -16,6 +16,7 @@
 #include "platform/app/application.h"
 #include "platform/services/local/local_ads.h"
 #include "platform/services/local/recorded_services.h"
+#include "platform/ui/widget_query.h"
 #include "playtest/observations.h"
 
 namespace clamber::playtest {
@@ -78,7 +79,7 @@ class Driver {
   void WaitFor(std::string_view widget, float seconds = kPatience);
   void MoveClock(double seconds) { _clock += seconds; }
 
-  // The finger, in pixels from the top left. The next frame sees it.
+  // The finger, at a screen point (pixels from the bottom left). The next frame sees it.
 
   void TouchDown(Vec2 point);
   void TouchMove(Vec2 point);
@@ -104,7 +105,7 @@ class Driver {
   /// The analytics events since the last call.
   std::vector<JournalEntry> TakeEvents();
 
-  // Looking. See also observations.h.
+  // Looking. See also observations.h and widget_query.h.
 
   [[nodiscard]] static GameState state() { return ReadGameState(); }
   [[nodiscard]] static bool Sees(std::string_view widget) { return FindWidget(widget).has_value(); }

@@ -1,4 +1,4 @@
-// What the driver can tell about the running game. Looking changes nothing.
+// What the driver can tell about the running game, beyond its widgets. Looking changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -10,16 +10,6 @@
 #include "platform/core/math.h"
 
 namespace clamber::playtest {
-
-struct WidgetInfo {
-  std::string name;
-  Vec2 corner;  ///< The top left, in pixels from the top left of the screen.
-  Vec2 size;
-  std::string text;       ///< Of its labels, joined by spaces.
-  bool tappable = false;  ///< A touch on its centre would press it.
-
-  [[nodiscard]] Vec2 center() const { return corner + size / 2.0F; }
-};
 
 struct LimbInfo {
   Vec3 position;
@@ -53,12 +43,6 @@ struct ObjectInfo {
   std::string name;
   Vec3 position;
 };
-
-/// Every named widget that can be seen.
-std::vector<WidgetInfo> VisibleWidgets();
-
-/// The visible widget of that name; a tappable one if there are several.
-std::optional<WidgetInfo> FindWidget(std::string_view name);
 
 GameState ReadGameState();
 

@@ -11,7 +11,9 @@ class ProgressEvents {
  public:
   static void OnLevelStarted(int playerLevel) { Report(ProgressionStatus::Start, playerLevel); }
   static void OnLevelFieled(int playerLevel) { Report(ProgressionStatus::Fail, playerLevel); }
-  static void OnLevelCompleted(int playerLevel) { Report(ProgressionStatus::Complete, playerLevel); }
+  static void OnLevelCompleted(int playerLevel) {
+    Report(ProgressionStatus::Complete, playerLevel);
+  }
 
  private:
   static void Report(ProgressionStatus status, int playerLevel) {

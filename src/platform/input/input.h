@@ -11,20 +11,7 @@
 
 namespace clamber {
 
-enum class Key {
-  Backspace,
-  Delete,
-  Enter,
-  Escape,
-  Tab,
-  Left,
-  Right,
-  Up,
-  Down,
-  Home,
-  End,
-  Backquote
-};
+enum class Key { Backspace, Delete, Enter, Escape, Tab, Left, Right, Up, Down, Home, End, F1 };
 
 class Input {
  public:

@@ -23,7 +23,8 @@ class LocalAppMetrics final : public IAppMetrics {
   }
 
   void SendEventsBuffer() override {
-    for (const auto& entry : std::exchange(_buffer, {})) Services::Get<EventJournal>().Record(entry);
+    for (const auto& entry : std::exchange(_buffer, {}))
+      Services::Get<EventJournal>().Record(entry);
   }
 
  private:
@@ -48,7 +49,8 @@ class LocalGameAnalytics final : public IGameAnalytics {
   }
 
   void ErrorEvent(Severity severity, std::string_view message) override {
-    static constexpr std::array kNames{"Undefined", "Debug", "Info", "Warning", "Error", "Critical"};
+    static constexpr std::array kNames{"Undefined", "Debug", "Info",
+                                       "Warning",   "Error", "Critical"};
     Record(kSdk, "error",
            {{"severity", kNames.at(static_cast<std::size_t>(severity))}, {"message", message}});
   }

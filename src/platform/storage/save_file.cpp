@@ -1,0 +1,72 @@
+#include "platform/storage/save_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/storage/durable_file.h"
+
+namespace clamber {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kIndent = 2;
+/// Far deeper than any record. Writing a document back recurses, so it needs some limit.
+constexpr int kMaxDepth = 32;
+
+json ParseDocument(const std::string& text) {
+  json document = json::parse(text, [](int depth, json::parse_event_t, json&) {
+    if (depth > kMaxDepth) throw ArchiveError("nested too deeply");
+    return true;
+  });
+  if (!document.is_object()) throw ArchiveError("expected an object");
+  return document;
+}
+
+}  // namespace
+
+bool SaveFile::Read(std::string_view key, const Transfer& read) const {
+  try {
+    const json document = ReadDocument();
+    const auto value = document.find(key);
+    if (value == document.end()) return false;
+    try {
+      read(Archive::Reading(*value));
+      return true;
+    } catch (const ArchiveError& damage) {
+      SetAside(fmt::format("\"{}\": {}", key, damage.what()));
+    }
+  } catch (const std::system_error& error) {
+    Log::Error("{} is damaged and cannot be set aside: {}", _path, error.what());
+  }
+  return false;
+}
+
+bool SaveFile::Write(std::string_view key, const Transfer& write) const {
+  try {
+    json document = ReadDocument();
+    write(Archive::Writing(document[std::string(key)]));
+    ReplaceFile(_path, document.dump(kIndent) + '\n');
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("{} could not be saved: {}", _path, error.what());
+    return false;
+  }
+}
+
+json SaveFile::ReadDocument() const {
+  try {
+    if (const auto text = ReadWholeFile(_path)) return ParseDocument(*text);
+  } catch (const std::exception& damage) {
+    SetAside(damage.what());
+  }
+  return json::object();
+}
+
+void SaveFile::SetAside(std::string_view problem) const {
+  const std::string aside = SetFileAside(_path);
+  Log::Warning("{} is damaged ({}). It is kept as {}, and the defaults are used.", _path, problem,
+               aside);
+}
+
+}  // namespace clamber

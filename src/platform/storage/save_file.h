@@ -1,0 +1,55 @@
+// A save file: one JSON object from key to value. Nothing here throws because of the disk. A
+// damaged file is set aside under another name and reported, and reads then give their defaults; a
+// failed write is reported and leaves the old file whole.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/storage/archive.h"
+
+namespace clamber {
+
+class SaveFile {
+ public:
+  explicit SaveFile(std::string path) : _path(std::move(path)) {}
+
+  /// The value under `key`, read over `defaults`. Empty if it is missing or damaged.
+  template <class T>
+  [[nodiscard]] std::optional<T> Find(std::string_view key, T defaults = {}) const {
+    if (!Read(key, [&defaults](Archive archive) { archive.Value(defaults); })) return std::nullopt;
+    return defaults;
+  }
+
+  template <class T>
+  [[nodiscard]] T Load(std::string_view key, const T& fallback) const {
+    return Find(key, fallback).value_or(fallback);
+  }
+
+  /// Keeps the file's other keys, and answers whether the value reached the disk.
+  template <class T>
+  bool Save(std::string_view key, T value) const {
+    return Write(key, [&value](Archive archive) { archive.Value(value); });
+  }
+
+  [[nodiscard]] bool KeyExists(std::string_view key) const {
+    return Read(key, [](Archive) {});
+  }
+
+ private:
+  using Transfer = std::function<void(Archive)>;
+
+  [[nodiscard]] bool Read(std::string_view key, const Transfer& read) const;
+  [[nodiscard]] bool Write(std::string_view key, const Transfer& write) const;
+
+  /// Empty for a missing file, and for a damaged one, which is set aside.
+  [[nodiscard]] nlohmann::json ReadDocument() const;
+  void SetAside(std::string_view problem) const;
+
+  std::string _path;
+};
+
+}  // namespace clamber

@@ -1,0 +1,30 @@
+// The character's body in the factory world. It walks on floors instead of climbing: each limb
+// looks for ground straight down from a spot ahead of the body, and the head is held upright.
+#pragma once
+
+#include <array>
+
+#include "gameplay/character/body_mover.h"
+
+namespace clamber::meta {
+
+class BodyMoverMeta final : public BodyMover {
+ public:
+  /// Where each limb looks for ground, from the body, when it walks along +z.
+  std::array<Vec3, kLimbCount> ballsRayOffset{{{1, 0, 1}, {-1, 0, 1}, {1, 0, 0.5F}, {-1, 0, 0.5F}}};
+
+  /// One physics step of turning `body` towards `needRotation`. `speed` is how fast, per second,
+  /// its spin follows the error.
+  static void AngularStabilization(RigidBody& body, Quat needRotation, float speed);
+
+ private:
+  void OnStart() override;
+  void OnStep() override;
+  /// There is nothing to heal or shield here.
+  void OnUpdate() override {}
+
+  void ApplyForces() override;
+  bool GetMovePoint(Vec3 direction, Vec3 point) override;
+};
+
+}  // namespace clamber::meta

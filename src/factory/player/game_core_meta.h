@@ -1,0 +1,52 @@
+// Runs the character in the factory world: spawns it, walks it in behind the fade, and steers it
+// relative to the camera, taking the player's proxy along.
+#pragma once
+
+#include "gameplay/core/step_timer.h"
+#include "platform/scene/game_object.h"
+
+namespace clamber {
+class Camera;
+class CanvasGroup;
+class Joystick;
+}  // namespace clamber
+
+namespace clamber::meta {
+
+class PlayerController;
+
+class GameCoreMeta final : public Component {
+ public:
+  struct Config {
+    Ref<PlayerController> playerController;
+    Ref<Joystick> joystick;
+    /// 1.5 above the floor. The walk-in takes the character about 5 units along its forward axis.
+    Ref<GameObject> spawnTransform;
+    Ref<GameObject> tutorialGO;
+    Ref<CanvasGroup> canvasGroup;
+    float movePeriod = 0.3F;  ///< Seconds between steps.
+  } config;
+
+  /// Steering is accepted.
+  bool canInput = false;
+
+  [[nodiscard]] static Vec3 playerPosition();
+
+  /// One frame's worth of walking `bodyMover` in `direction`.
+  void MoveBodies(Vec3 direction, BodyMover& bodyMover);
+
+  void ExitMeta();
+  void ClosePopup();
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+  Routine MovePlayerRoutine();
+
+  Ref<Camera> _camera;
+  StepTimer _stepTimer;
+};
+
+}  // namespace clamber::meta

@@ -37,7 +37,7 @@ void WriteProperty(pugi::xml_node node, const TiledProperty& property) {
 
 std::string PointList(const TiledObject& object) {
   std::string list;
-  for (const Vec2 point : object.points) {
+  for (const Vec2& point : object.points) {
     const Vec2 pixels = ToPixels(point - object.position);
     list += fmt::format("{}{},{}", list.empty() ? "" : " ", pixels.x, pixels.y);
   }

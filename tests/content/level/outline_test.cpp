@@ -1,0 +1,51 @@
+#include "content/level/walls/outline.h"
+
+#include <gmock/gmock.h>
+
+namespace clamber {
+namespace {
+
+TEST(OutlineTest, TouchingAndOverlappingShapesHaveOneOutline) {
+  const ConvexShape square = RectangleShape({1, 1}, {2, 2});
+  const struct {
+    const char* name;
+    ConvexShape other;
+    float length;
+    float outerTurns;
+  } cases[] = {
+      {"apart", RectangleShape({5, 1}, {2, 2}), 16, 720},
+      {"side by side", RectangleShape({3, 1}, {2, 2}), 12, 360},
+      {"a hair apart", RectangleShape({3.005, 1}, {2, 2}), 12, 360},
+      {"inside", RectangleShape({1, 1}, {1, 1}, 30), 8, 360},
+      {"a ledge", RectangleShape({2, 1}, {2, 1}), 10, 540},
+      {"corner to corner", RectangleShape({3, 3}, {2, 2}), 16, 540},
+      {"a roof", {{0, 2}, {2, 2}, {0, 3.5}}, 10, 360},
+  };
+  for (const auto& test : cases) {
+    float length = 0;
+    float turns = 0;
+    for (const OutlineEdge& edge : FindOutline(std::vector{square, test.other})) {
+      length += Distance(edge.from, edge.to);
+      turns += edge.cornerTurn;
+    }
+    EXPECT_NEAR(length, test.length, 0.05) << test.name;
+    EXPECT_NEAR(turns, test.outerTurns, 0.5) << test.name;
+  }
+}
+
+TEST(OutlineTest, OnlyAConvexPolygonMakesAShape) {
+  const std::vector<Vec2> clockwiseAndUntidy{{0, 0}, {0, 2}, {1, 1}, {2, 0}, {0, 0}};
+  EXPECT_EQ(ToConvexShape(clockwiseAndUntidy), (ConvexShape{{0, 0}, {2, 0}, {0, 2}}));
+
+  const std::vector<Vec2> refused[] = {
+      {},
+      {{0, 0}, {1, 1}, {2, 2}},
+      {{0, 0}, {4, 0}, {1, 1}, {0, 4}},
+      {{0, 0}, {2, 2}, {2, 0}, {0, 2}},
+      {{0, 3}, {2, -3}, {-3, 1}, {3, 1}, {-2, -3}},
+  };
+  for (const auto& corners : refused) EXPECT_FALSE(ToConvexShape(corners)) << corners.size();
+}
+
+}  // namespace
+}  // namespace clamber

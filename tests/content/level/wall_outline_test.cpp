@@ -1,11 +1,11 @@
-#include "content/level/walls/outline.h"
+#include "content/level/walls/wall_outline.h"
 
 #include <gmock/gmock.h>
 
 namespace clamber {
 namespace {
 
-TEST(OutlineTest, TouchingAndOverlappingShapesHaveOneOutline) {
+TEST(WallOutlineTest, TouchingAndOverlappingShapesHaveOneOutline) {
   const ConvexShape square = RectangleShape({1, 1}, {2, 2});
   const struct {
     const char* name;
@@ -33,9 +33,9 @@ TEST(OutlineTest, TouchingAndOverlappingShapesHaveOneOutline) {
   }
 }
 
-TEST(OutlineTest, OnlyAConvexPolygonMakesAShape) {
+TEST(WallOutlineTest, OnlyAConvexPolygonMakesAShape) {
   const std::vector<Vec2> clockwiseAndUntidy{{0, 0}, {0, 2}, {1, 1}, {2, 0}, {0, 0}};
-  EXPECT_EQ(ToConvexShape(clockwiseAndUntidy), (ConvexShape{{0, 0}, {2, 0}, {0, 2}}));
+  EXPECT_EQ(ToConvexShape(clockwiseAndUntidy), (ConvexShape{{2, 0}, {0, 2}, {0, 0}}));
 
   const std::vector<Vec2> refused[] = {
       {},

@@ -1,4 +1,4 @@
-#include "content/level/walls/outline.h"
+#include "content/level/walls/wall_outline.h"
 
 #include <algorithm>
 #include <cmath>

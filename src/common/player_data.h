@@ -25,6 +25,9 @@ class VibrationProvider;
 
 class PlayerData {
  public:
+  /// The player level from which the factory is open.
+  static constexpr int kFactoryLevel = 7;
+
   static inline Ref<ShopManager> shopManager;  ///< Lasts the whole run.
   static inline Ref<FadeScreen> fadeScreen;    ///< Lasts the whole run.
 

@@ -8,6 +8,7 @@
 namespace clamber {
 
 class BodyMover;
+class BoxCollider;
 
 class CameraMove final : public Component {
  public:
@@ -45,7 +46,7 @@ class CameraMove final : public Component {
 
   Vec2 _lowerLimit;  ///< Left and down.
   Vec2 _upperLimit;  ///< Right and top.
-  Ref<Component> _boundsCollider;
+  Ref<const BoxCollider> _boundsCollider;
   Vec2Int _limitsScreenSize;
 
   Vec3 _targetPosition;

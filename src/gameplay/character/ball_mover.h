@@ -10,6 +10,7 @@
 
 namespace clamber {
 
+class BodyMover;
 class Collider;
 class Item;
 class ParticleSystem;
@@ -96,7 +97,7 @@ class BallMover final : public Component {
   void EnterMidAir();
   void EnterPicked();
   void EnterSticked();
-  void IgnoreBody(bool ignore);
+  void SetRopeScale(float scale);
   void AttachTo(Collider& wall, Vec3 position);
   [[nodiscard]] bool KeepsItsGrip();
 
@@ -119,6 +120,7 @@ class BallMover final : public Component {
 
   BallState _currentState = BallState::MidAir;
   float _radius = 0;
+  Ref<BodyMover> _body;
   Ref<GameObject> _startParent;
 
   Ref<GameObject> _wallTransform;

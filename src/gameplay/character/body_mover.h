@@ -16,9 +16,16 @@ namespace clamber {
 
 class Animator;
 class Obstacle;
+class RopeWorld;
 struct Material;
 
 inline constexpr int kLimbCount = 4;
+
+/// Whether a joystick or move direction in a level is a push rather than a resting finger.
+inline bool IsSteering(Vec3 direction) {
+  constexpr float kSqrThreshold = 0.01F;
+  return SqrLength(direction) > kSqrThreshold;
+}
 
 class BodyMover : public Component {
  public:
@@ -107,8 +114,8 @@ class BodyMover : public Component {
   void FlushForces(float factor);
 
   [[nodiscard]] float moveForceMult() const;
-  void ForceToPoint(int half, Vec3 needPosition);
-  void ForceInDirection(int half, Vec3 direction);
+  void ForceToPoint(int index, Vec3 needPosition);
+  void ForceInDirection(int index, Vec3 direction);
   void ApplyDrag(float linearDrag, float angularDrag);
 
   [[nodiscard]] RigidBody& half(int index) const { return *config.bodyRBs[index]; }
@@ -137,11 +144,16 @@ class BodyMover : public Component {
   [[nodiscard]] int CheckAliveFreeBalls() const;
   [[nodiscard]] int CheckReadyBalls() const;
 
+  /// `direction` turned within the plane of the level.
+  static Vec3 Turned(Vec3 direction, float degrees) {
+    return RotateAround(direction, {}, {0, 0, degrees});
+  }
+
   [[nodiscard]] BallMover& currentBall() const { return *config.balls[_lastBallNum]; }
   bool GetNextBall();
   bool SearchFan(Vec3 direction, Vec3 point, int firstAngle);
 
-  void SetRopeGravity(Vec3 gravity);
+  [[nodiscard]] RopeWorld& ropeWorld() const;
   void UpdateShield();
   Routine ReviveRoutine(bool forCoins);
 

@@ -12,7 +12,7 @@
 namespace clamber {
 
 class CanvasGroup;
-class Image;
+class Graphic;
 class Joystick;
 class ParticleSystem;
 class SenserInfo;
@@ -66,6 +66,7 @@ class GameCore final : public Component {
   Routine FinishSelebrateRoutine(Vec3 position);
 
   Ref<Joystick> _joystick;
+  Ref<Graphic> _inputArea;
   StepTimer _stepTimer;
 };
 

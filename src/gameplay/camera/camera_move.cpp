@@ -1,0 +1,137 @@
+#include "gameplay/camera/camera_move.h"
+
+#include "common/player_data.h"
+#include "engine/injection/di_container.h"
+#include "gameplay/character/body_mover.h"
+#include "gameplay/levels/levels_manager.h"
+#include "platform/core/environment.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+
+namespace clamber {
+namespace {
+
+constexpr float kShakePerForce = 0.1F;  // Units from side to side.
+constexpr float kMinNoiseSpan = 5;
+constexpr float kMaxNoiseSpan = 10;
+
+/// In [−0.5, 0.5], and calmer as `remaining` falls to 0.
+float ShakeNoise(float remaining) {
+  const float x = Random::Range(kMinNoiseSpan, kMaxNoiseSpan);
+  const float y = Random::Range(kMinNoiseSpan, kMaxNoiseSpan);
+  return PerlinNoise(x * remaining, y * remaining) - 0.5F;
+}
+
+}  // namespace
+
+void CameraMove::OnCreate() { PlayerData::cameraMove = this; }
+
+void CameraMove::SwitchToPlayer(BodyMover& bodyMover) {
+  _bodyMover = bodyMover;
+  _currentState = CameraState::FollowPlayer;
+}
+
+void CameraMove::SwitchToPosition(Vec3 position, bool ignoreBounds) {
+  gameObject().SetPosition(ignoreBounds ? position : Limit2Bound(position));
+  _currentState = CameraState::Idle;
+}
+
+void CameraMove::ShowTarget(Vec3 targetPosition, float goToPeriod, float showPeriod,
+                            float goFromPeriod) {
+  _targetPosition = LimitIfBounded(targetPosition);
+  _lastCameraPosition = gameObject().position();
+  _movingToPeriod = goToPeriod;
+  _waitingPeriod = showPeriod;
+  _movingFromPeriod = goFromPeriod;
+  _movingTime = 0;
+  _currentState = CameraState::MovingToTarget;
+}
+
+void CameraMove::StartShake(float force, float duration) {
+  _shakeForce = force;
+  _shakeDuration = duration;
+  _shakeTime = 0;
+  _isShaking = true;
+}
+
+void CameraMove::OnLateUpdate() {
+  if (config.useBounds && (!_boundsCollider || _limitsScreenSize != Screen::size()))
+    RefreshLimits();
+  StepState();
+  if (_isShaking) gameObject().SetPosition(gameObject().position() + NextShakeOffset());
+}
+
+void CameraMove::RefreshLimits() {
+  const BoxCollider& box = *DIContainer::GetAsSingle<ILevelsManager>()->level()->config.levelBounds;
+  _boundsCollider = box;
+  _limitsScreenSize = Screen::size();
+
+  const Camera& camera = *Camera::main();
+  const float depth = -camera.gameObject().position().z;
+  const Vec2 view(camera.ViewportToWorldPoint({1, 1, depth}) -
+                  camera.ViewportToWorldPoint({0, 0, depth}));
+  // A level smaller than the view pins that axis to its centre.
+  const Vec2 play = glm::max(Vec2(box.config.size) - view, 0.0F) / 2.0F;
+  const Vec2 center(box.bounds().center);
+  _lowerLimit = center - play;
+  _upperLimit = center + play;
+}
+
+Vec3 CameraMove::Limit2Bound(Vec3 needPosition) const {
+  return {glm::clamp(Vec2(needPosition), _lowerLimit, _upperLimit), needPosition.z};
+}
+
+Vec3 CameraMove::LimitIfBounded(Vec3 needPosition) const {
+  return config.useBounds ? Limit2Bound(needPosition) : needPosition;
+}
+
+void CameraMove::StepState() {
+  switch (_currentState) {
+    case CameraState::Idle:
+      break;
+    case CameraState::MovingToTarget:
+      if (Fly(_lastCameraPosition, _targetPosition, _movingToPeriod)) {
+        _waitingTime = 0;
+        _currentState = CameraState::Waiting;
+      }
+      break;
+    case CameraState::Waiting:
+      if (_waitingTime < _waitingPeriod) {
+        _waitingTime += Time::delta();
+        break;
+      }
+      _lastPlayerPosition = LimitIfBounded(_bodyMover->GetMeanPosition(false));
+      _movingTime = 0;
+      _currentState = CameraState::MovingToPlayer;
+      break;
+    case CameraState::MovingToPlayer:
+      if (Fly(_targetPosition, _lastPlayerPosition, _movingFromPeriod)) {
+        _currentState = CameraState::FollowPlayer;
+      }
+      break;
+    case CameraState::FollowPlayer:
+      gameObject().SetPosition(SmoothDamp(gameObject().position(),
+                                          LimitIfBounded(_bodyMover->GetMeanPosition(true)),
+                                          _currentSpeed, config.followTime, Time::delta()));
+      break;
+  }
+}
+
+bool CameraMove::Fly(Vec3 from, Vec3 to, float period) {
+  const bool arrived = _movingTime >= period;
+  gameObject().SetPosition(arrived ? to : Lerp(from, to, SmoothStep(_movingTime / period)));
+  _movingTime += Time::delta();
+  return arrived;
+}
+
+Vec3 CameraMove::NextShakeOffset() {
+  const float remaining = _shakeDuration > 0 ? 1 - Clamp01(_shakeTime / _shakeDuration) : 0;
+  const Vec3 noise{ShakeNoise(remaining), ShakeNoise(remaining), 0};
+  _shakeTime += Time::delta();
+  _isShaking = _shakeTime <= _shakeDuration;
+  return noise * (_shakeForce * kShakePerForce * remaining);
+}
+
+}  // namespace clamber

@@ -6,6 +6,7 @@
 #include "platform/core/run.h"
 #include "platform/core/time.h"
 #include "platform/navigation/nav_mesh_surface.h"
+#include "platform/physics/internal/simulation.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 
@@ -28,14 +29,18 @@ Application::~Application() {
 void Application::Frame(float seconds, const std::function<void()>& draw) {
   auto& world = PerRun<World>();
   auto& scheduler = PerRun<Scheduler>();
+  auto& simulation = PerRun<physics::Simulation>();
   Time::BeginFrame(seconds);
 
   world.RunStarts();
 
   while (Time::NextStep()) {
+    simulation.Show(1);
     world.Run(Tick::Step);
+    if (Time::step() > 0) simulation.Step(Time::step());
     scheduler.Resume(ResumePoint::AfterStep);
   }
+  simulation.Show(Time::stepFraction());
 
   world.Run(Tick::Update);
   scheduler.Resume(ResumePoint::DelayedCalls);

@@ -18,7 +18,6 @@ class RigidBody;
 
 namespace physics {
 class Fixture;
-class Shape;
 }  // namespace physics
 
 class Collider : public Component {

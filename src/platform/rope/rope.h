@@ -13,6 +13,10 @@ namespace clamber {
 class RigidBody;
 class RopeWorld;
 
+namespace physics {
+class RopeSimulation;
+}
+
 enum class RopeAttachment {
   Static,   ///< The rope's end follows the body and exerts no force on it.
   Dynamic,  ///< Rope and body pull on each other, unless the body is kinematic.
@@ -57,7 +61,7 @@ class Rope final : public Component {
   [[nodiscard]] Points InterpolatedPoints() const;
 
  private:
-  friend class RopeWorld;
+  friend class physics::RopeSimulation;
 
   void OnEnable() override;
   void OnDisable() override;

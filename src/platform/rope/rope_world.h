@@ -9,7 +9,9 @@
 
 namespace clamber {
 
-class Rope;
+namespace physics {
+class RopeSimulation;
+}
 
 class RopeWorld final : public Component {
  public:
@@ -26,15 +28,11 @@ class RopeWorld final : public Component {
 
  private:
   friend class Rope;
-  class Solver;
 
   void OnEnable() override;
   void OnDisable() override;
 
-  void Add(Rope& rope);
-  void Remove(Rope& rope);
-
-  std::unique_ptr<Solver> _solver;
+  std::unique_ptr<physics::RopeSimulation> _simulation;
 };
 
 }  // namespace clamber

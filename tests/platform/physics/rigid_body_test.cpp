@@ -1,0 +1,96 @@
+#include <cmath>
+
+#include "physics_test.h"
+#include "platform/physics/ball_joint.h"
+
+namespace clamber {
+namespace {
+
+using RigidBodyTest = PhysicsTest;
+
+TEST_F(RigidBodyTest, ForceModesExplosionsAndLocks) {
+  const auto velocityAfter = [this](auto push) {
+    RigidBody& ball =
+        AddBall("ball", {}, {.mass = 4, .useGravity = false, .lockPosition = {.z = true}});
+    push(ball);
+    RunSteps(2);
+    const Vec3 velocity = ball.velocity();
+    DestroyImmediately(ball.gameObject());
+    return velocity;
+  };
+  for (const auto& [mode, speed] : {std::pair(ForceMode::Force, 0.5F),
+                                    {ForceMode::Acceleration, 2},
+                                    {ForceMode::Impulse, 25},
+                                    {ForceMode::VelocityChange, 100}}) {
+    const auto push = [mode = mode](RigidBody& ball) { ball.AddForce({100, 0, 100}, mode); };
+    EXPECT_THAT(velocityAfter(push), IsNear(kRight * speed, 1e-3F));
+  }
+  const auto blast = [](RigidBody& ball) { ball.AddExplosionForce(600, {0, -1, 0}, 3); };
+  EXPECT_THAT(velocityAfter(blast), IsNear(kUp * 2.0F, 1e-3F));
+}
+
+TEST_F(RigidBodyTest, BodiesComeToRestOnTheFloorHoweverFastABallFalls) {
+  AddFloor();
+  RigidBody& ball = AddBall("ball", {0, 5, 0});
+  ball.SetVelocity({0, -200, 0});
+  GameObject& crate = CreateObject("crate", {3, 2, 0}, Euler(0, 0, 20));
+  crate.Add<RigidBody>();
+  crate.AddChild("shape").Add<BoxCollider>();
+
+  RunSeconds(4);
+  EXPECT_NEAR(ball.position().y, 0.5F, 0.02F);
+  EXPECT_NEAR(crate.position().y, 0.5F, 0.02F);
+  EXPECT_LT(Length(crate.Get<RigidBody>().velocity()), 0.02F);
+}
+
+TEST_F(RigidBodyTest, InterpolatedObjectMovesEvenlyBetweenSteps) {
+  RigidBody& ball = AddBall("ball", {}, {.useGravity = false, .interpolate = true});
+  ball.SetVelocity({6, 0, 0});
+  RunFrames(3);
+  for (int frame = 0; frame < 30; ++frame) {
+    const float before = ball.gameObject().position().x;
+    RunFrames();
+    ASSERT_NEAR(ball.gameObject().position().x - before, 0.1F, 1e-3F);
+  }
+
+  // A new parent is no teleport back to where the object is shown.
+  const Vec3 position = ball.position();
+  ball.gameObject().SetParent(&CreateObject("parent", {30, 40, 0}, Euler(0, 0, 30)));
+  EXPECT_EQ(ball.position(), position);
+  ball.gameObject().SetPosition({0, 7, 0});
+  EXPECT_THAT(ball.position(), IsNear(Vec3(0, 7, 0), 1e-3F));
+}
+
+TEST_F(RigidBodyTest, MovingPlatformCarriesWhatLiesOnItAndWhatIsParentedToIt) {
+  auto& platform =
+      AddFloor().gameObject().Add<RigidBody>({.isKinematic = true, .interpolate = true});
+  auto& crate = AddBox("crate", {0, 0.5F, 0}, {}).gameObject().Add<RigidBody>();
+  RigidBody& limb = AddBall("limb", {5, 0, 0}, kKinematic);
+  limb.gameObject().SetParent(&platform.gameObject());
+
+  for (int step = 0; step < 100; ++step) {
+    platform.MovePosition(platform.position() + kRight * 0.02F);
+    RunSteps();
+  }
+  RunSteps(20);
+  EXPECT_THAT(limb.position(), IsNear(Vec3(7, 0, 0), 1e-3F));
+  EXPECT_NEAR(crate.position().x, 2, 0.2F);
+  EXPECT_EQ(platform.velocity(), Vec3());
+
+  limb.SetKinematic(false);
+  RunSeconds(1);
+  EXPECT_NEAR(limb.position().y, 0.5F, 0.02F);
+}
+
+TEST_F(RigidBodyTest, BallJointSwingsAtItsLength) {
+  RigidBody& bob = AddBall("bob", {2, 0, 0}, {.drag = 2});
+  bob.gameObject().Add<BallJoint>({.anchor = {-2, 0, 0}});
+  for (int step = 0; step < 400; ++step) {
+    RunSteps();
+    ASSERT_NEAR(Length(bob.position()), 2, 0.05F);
+  }
+  EXPECT_THAT(bob.position(), IsNear(Vec3(0, -2, 0), 0.05F));
+}
+
+}  // namespace
+}  // namespace clamber

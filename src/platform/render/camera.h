@@ -40,6 +40,7 @@ class Camera final : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   /// Half the width and height of the view at a distance of 1.
   [[nodiscard]] Vec2 HalfView() const;

@@ -8,14 +8,14 @@
 
 namespace clamber {
 
-class DrawList;
+class RenderQueue;
 
 class Drawable : public Component {
  public:
   /// The live ones, in no particular order.
   static const std::vector<Drawable*>& all();
 
-  virtual void Submit(DrawList& list) = 0;
+  virtual void Submit(RenderQueue& queue) = 0;
 
  protected:
   void OnEnable() override;

@@ -30,6 +30,7 @@ class Lighting final : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace clamber

@@ -91,6 +91,9 @@ class MeshBuilder {
     Vec2 normal;
   };
 
+  /// As few as keep a shape of that radius looking round, unless the part says how many.
+  static int SidesFor(float radius, const Part& part);
+
   [[nodiscard]] Mark Here() const { return {_vertices.size(), _indices.size()}; }
   Mesh::Index AddVertex(Vec3 position, Vec3 normal);
   /// Winds the triangle to agree with its normals, and drops it if it has no area.

@@ -28,7 +28,7 @@ class MeshRenderer final : public Drawable {
   /// The mesh's box in the world.
   [[nodiscard]] Bounds bounds() const;
 
-  void Submit(DrawList& list) override;
+  void Submit(RenderQueue& queue) override;
 };
 
 }  // namespace clamber

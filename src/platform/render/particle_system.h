@@ -66,7 +66,7 @@ class ParticleSystem final : public Drawable {
   /// Once any world volume is listed, a particle that is in none of them ends.
   void AddVolume(const Bounds& volume) { _volumes.push_back(volume); }
 
-  void Submit(DrawList& list) override;
+  void Submit(RenderQueue& queue) override;
 
  private:
   struct Particle {

@@ -23,7 +23,7 @@ class TubeRenderer final : public Drawable {
     MaterialPtr material;  ///< Null for plain lit plastic.
   } config;
 
-  void Submit(DrawList& list) override;
+  void Submit(RenderQueue& queue) override;
 
  private:
   std::vector<Vec3> _points;

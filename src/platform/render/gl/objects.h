@@ -2,6 +2,7 @@
 // current context from construction to destruction.
 #pragma once
 
+#include <bit>
 #include <span>
 #include <string_view>
 
@@ -11,6 +12,9 @@
 #include "platform/core/math.h"
 
 namespace clamber::gl {
+
+/// OpenGL takes offsets into a bound buffer as pointers.
+inline const void* BufferOffset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
 
 class Handle {
  public:

@@ -1,0 +1,70 @@
+#include "platform/render/gl/scene_pass.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/shadow_plane.h"
+#include "platform/scene/game_object.h"
+
+namespace clamber::gl {
+namespace {
+
+void Clear(const Framebuffer& target, Color color) {
+  target.Bind();
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+void ScenePass::Draw(Device& device, const Framebuffer& target) {
+  glDisable(GL_SCISSOR_TEST);
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) {
+    Clear(target, Camera::Config().background);
+    return;
+  }
+
+  const Lighting::Config& lighting = Lighting::current();
+  const SceneUniforms scene{
+      .viewProjection = camera->viewProjection(),
+      .shadowProjection = ShadowMaskProjection(*camera, lighting, ShadowPass::kMaskSize),
+      .shading = Shading(lighting, -camera->gameObject().forward()),
+      .shadow = lighting.shadow};
+  _queue.Collect(*camera, lighting);
+  _geometry.Upload(_queue);
+  _shadows.Draw(device, _geometry, _queue, scene.shadowProjection).Bind(SurfaceShader::kShadowUnit);
+
+  _samples.Resize(target.size());
+  Clear(_samples, camera->config.background);
+  DrawBatches(device, scene);
+  _samples.CopyTo(target.id());
+}
+
+void ScenePass::DrawBatches(Device& device, const SceneUniforms& scene) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+  const Surface* current = nullptr;
+  for (const Batch& batch : _queue.batches()) {
+    if (current == nullptr || *current != batch.surface) {
+      current = &batch.surface;
+      _shader.Use(*current, scene);
+      if (current->texture != nullptr) device.Bind(*current->texture, SurfaceShader::kTextureUnit);
+      // The transparent ones all come last.
+      if (current->transparent) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+      }
+    }
+    _geometry.Draw(device, batch);
+  }
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace clamber::gl

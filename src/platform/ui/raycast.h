@@ -10,6 +10,10 @@ namespace clamber {
 
 class Canvas;
 class GameObject;
+class IPointerHandler;
+
+/// The first live pointer handler on the object, or null.
+IPointerHandler* LiveHandlerOn(const GameObject& object);
 
 /// The objects of the canvas's graphics that stop the pointer there, front first.
 std::vector<Ref<GameObject>> RaycastCanvas(const Canvas& canvas, Vec2 screenPoint);

@@ -41,7 +41,9 @@ class DrawList {
   struct Vertex {
     Vec3 position;  ///< A homogeneous screen point.
     Vec2 uv;        ///< In the texture or atlas; for a rectangle, the offset from its centre.
-    Vec4 shape;     ///< Half size (negative for a glyph), corner radius, edge width.
+    /// In pixels: half size, corner radius and edge width. A glyph has a negative size, and the
+    /// range of its field in place of the radius.
+    Vec4 shape;
     Vec2 fade;      ///< Blur, and the distance in pixels inside the cut.
     PackedColor color;
     PackedColor edgeColor;

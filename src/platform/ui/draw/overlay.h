@@ -5,6 +5,10 @@
 
 namespace clamber {
 
+namespace gl {
+class Device;
+}
+
 class DrawList;
 
 /// Replaces the contents of `list` with what the canvases show now.
@@ -12,16 +16,11 @@ void CollectOverlay(DrawList& list);
 
 class Overlay {
  public:
-  struct Stats {
-    int drawCalls = 0;
-    int triangles = 0;
-  };
-
   Overlay();
   ~Overlay();
 
   /// Into the bound framebuffer, which is the size of the screen.
-  Stats Draw();
+  void Draw(gl::Device& device);
 
  private:
   struct Resources;

@@ -1,0 +1,37 @@
+#include "platform/ui/joystick.h"
+
+#include "platform/ui/placement.h"
+
+namespace clamber {
+
+Vec2 Joystick::TouchPointFor(Vec2 direction) const {
+  const bool baseIsPlaced = _held || config.kind == JoystickKind::Fixed;
+  const Placement placement = PlacementOf(baseIsPlaced ? config.base->gameObject() : gameObject());
+  return placement.ToScreen(placement.rect.center() + direction * config.range);
+}
+
+void Joystick::OnPointerDown(const PointerEvent& event) {
+  _held = true;
+  if (config.kind == JoystickKind::Floating) {
+    config.base->SetScreenPosition(event.position);
+    config.base->gameObject().SetActive(true);
+  }
+  OnDrag(event);
+}
+
+void Joystick::OnDrag(const PointerEvent& event) {
+  if (!_held) return;
+  Vec2 deflection = PlacementOf(config.base->gameObject()).ToLocal(event.position) / config.range;
+  if (Length(deflection) > 1) deflection = Normalized(deflection);
+  _direction = Length(deflection) > config.deadZone ? deflection : Vec2();
+  if (config.handle) config.handle->config.position = _direction * config.range;
+}
+
+void Joystick::LetGo() {
+  _held = false;
+  _direction = {};
+  if (config.handle) config.handle->config.position = {};
+  if (config.base) config.base->gameObject().SetActive(config.kind == JoystickKind::Fixed);
+}
+
+}  // namespace clamber

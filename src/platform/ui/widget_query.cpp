@@ -1,0 +1,64 @@
+#include "platform/ui/widget_query.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/label.h"
+#include "platform/ui/raycast.h"
+
+namespace clamber {
+namespace {
+
+constexpr float kFaintestVisible = 0.02F;
+
+std::string TextWithin(const GameObject& object) {
+  std::string text;
+  object.ForEachInChildren<Label>([&text](const Label& label) {
+    if (!label.isLive() || label.text().empty()) return;
+    text += (text.empty() ? "" : " ") + label.text();
+  });
+  return text;
+}
+
+/// A label is reported with its button, but not with the list that it scrolls in.
+bool IsCaptionOfHandler(const GameObject& label) {
+  for (const GameObject* object = label.parent(); object != nullptr; object = object->parent()) {
+    if (const IPointerHandler* handler = LiveHandlerOn(*object)) return !handler->takesDrags();
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<WidgetInfo> VisibleWidgets() {
+  std::vector<WidgetInfo> widgets;
+  const auto report = [&widgets](const GameObject& object, const Placement& placement) {
+    const Rect rect = placement.screenRect().Intersection(placement.clip);
+    if (rect.empty() || placement.alpha < kFaintestVisible || object.name().empty()) return;
+    if (const IPointerHandler* handler = LiveHandlerOn(object)) {
+      const bool tappable = handler->interactable() && PressTargetAt(rect.center()) == &object;
+      widgets.push_back({object.name(), rect, TextWithin(object), tappable});
+    } else if (const auto* label = object.Find<Label>(); label != nullptr && label->isLive()) {
+      if (!IsCaptionOfHandler(object)) widgets.push_back({object.name(), rect, label->text()});
+    }
+  };
+  for (const Canvas* canvas : Canvas::all()) VisitWidgets(*canvas, report);
+  return widgets;
+}
+
+std::optional<WidgetInfo> FindWidget(std::string_view name) {
+  std::optional<WidgetInfo> found;
+  for (const WidgetInfo& widget : VisibleWidgets()) {
+    if (widget.name == name && (!found || widget.tappable)) found = widget;
+  }
+  return found;
+}
+
+Joystick* ShownJoystick() {
+  for (const Canvas* canvas : Canvas::all()) {
+    if (auto* joystick = canvas->gameObject().FindInChildren<Joystick>()) return joystick;
+  }
+  return nullptr;
+}
+
+}  // namespace clamber

@@ -5,10 +5,12 @@
 #include "platform/core/random.h"
 #include "platform/core/run.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/internal/simulation.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/ui/widget_events.h"
 
 namespace clamber {
 
@@ -32,6 +34,8 @@ void Application::Frame(float seconds, const std::function<void()>& draw) {
   auto& simulation = PerRun<physics::Simulation>();
   Time::BeginFrame(seconds);
 
+  InputFeed::BeginFrame();
+  PerRun<WidgetEvents>().Dispatch();
   world.RunStarts();
 
   while (Time::NextStep()) {

@@ -18,7 +18,8 @@ void DrawLayer(DrawList& list, const SpriteLayer& layer, const Rect& area, Color
   if (layer.icon == Icon::None) {
     list.AddRectangle(rect, layer.radius * side, paint);
   } else {
-    const Glyph& glyph = GlyphAtlas::shared().Get(Typeface::Icons, static_cast<char32_t>(layer.icon));
+    const Glyph& glyph =
+        GlyphAtlas::shared().Get(Typeface::Icons, static_cast<char32_t>(layer.icon));
     list.AddGlyph(glyph, rect.min, rect.size().y, paint);
   }
 }

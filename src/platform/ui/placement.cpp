@@ -105,7 +105,7 @@ Vec2 Placement::ToLocal(Vec2 screenPoint) const {
 
 Rect Placement::screenRect() const {
   Rect box{ToScreen(rect.min), ToScreen(rect.min)};
-  for (const Vec2 corner : {anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
+  for (const Vec2& corner : {anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
     const Vec2 point = ToScreen(rect.At(corner));
     box = {glm::min(box.min, point), glm::max(box.max, point)};
   }

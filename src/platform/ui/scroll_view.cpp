@@ -12,8 +12,8 @@
 namespace clamber {
 namespace {
 
-constexpr float kFriction = 4;         // The rate at which a fling decays, a second.
-constexpr float kRestingSpeed = 5;     // Canvas units a second.
+constexpr float kFriction = 4;      // The rate at which a fling decays, a second.
+constexpr float kRestingSpeed = 5;  // Canvas units a second.
 constexpr float kSpeedSmoothing = 0.5F;
 constexpr float kWheelStep = 60;
 

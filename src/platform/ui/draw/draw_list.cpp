@@ -100,7 +100,7 @@ void DrawList::AddQuad(const Quad& quad, const Paint& paint) {
 
   BatchFor(quad.shading, quad.texture, shown.clip).indexCount += kQuadIndices.size();
   for (const std::uint32_t index : kQuadIndices) _indices.push_back(_vertices.size() + index);
-  for (const Vec2 corner : kCorners) {
+  for (const Vec2& corner : kCorners) {
     const Vec2 point = shown.rect.At(corner);
     const Vec2 fraction = (point - quad.rect.min) / quad.rect.size();
     const Color fill = Lerp(paint.bottom, paint.top, fraction.y);

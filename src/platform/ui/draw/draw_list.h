@@ -44,7 +44,7 @@ class DrawList {
     /// In pixels: half size, corner radius and edge width. A glyph has a negative size, and the
     /// range of its field in place of the radius.
     Vec4 shape;
-    Vec2 fade;      ///< Blur, and the distance in pixels inside the cut.
+    Vec2 fade;  ///< Blur, and the distance in pixels inside the cut.
     PackedColor color;
     PackedColor edgeColor;
   };

@@ -26,7 +26,8 @@ std::vector<float> WithMargin(const GlyphBitmap& bitmap, Vec2Int size) {
 }
 
 std::uint8_t Encode(float distance) {
-  return static_cast<std::uint8_t>(std::lround(InverseLerp(kMargin, -kMargin, distance) * UINT8_MAX));
+  return static_cast<std::uint8_t>(
+      std::lround(InverseLerp(kMargin, -kMargin, distance) * UINT8_MAX));
 }
 
 }  // namespace

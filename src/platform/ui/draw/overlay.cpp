@@ -91,7 +91,8 @@ void CollectOverlay(DrawList& list) {
     return one->config.space == CanvasSpace::Screen;
   });
   std::stable_sort(canvases.begin(), firstOnScreen, [](const Canvas* a, const Canvas* b) {
-    if (a->config.sortOrder != b->config.sortOrder) return a->config.sortOrder < b->config.sortOrder;
+    if (a->config.sortOrder != b->config.sortOrder)
+      return a->config.sortOrder < b->config.sortOrder;
     return DistanceFromCamera(a) > DistanceFromCamera(b);
   });
 

@@ -55,6 +55,8 @@ float WidestOf(const std::vector<Line>& lines) {
 
 }  // namespace
 
+float TextWidth(std::string_view text) { return WidthOf(DecodeUtf8(text)); }
+
 void TextLayout::Update(std::string_view text, const Settings& settings) {
   if (text == _text && settings == _settings) return;
   _text = text;

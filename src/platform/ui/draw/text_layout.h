@@ -10,6 +10,9 @@
 
 namespace clamber {
 
+/// Of one line, in ems.
+float TextWidth(std::string_view text);
+
 class TextLayout {
  public:
   struct Settings {

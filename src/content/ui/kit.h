@@ -1,0 +1,64 @@
+// The parts that screens are composed of, in the game's look. Each function adds a child to
+// `parent` and returns what its caller has to wire. Buttons are in buttons.h.
+#pragma once
+
+#include <string>
+
+#include "content/ui/theme.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+
+namespace clamber {
+
+class Joystick;
+class Slider;
+enum class JoystickKind;
+
+/// A new root object with a screen canvas.
+GameObject& CreateCanvas(std::string name, int sortOrder = theme::kScreenOrder);
+
+/// A world canvas of `size` units, 100 of them to a world unit.
+GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosition, Vec2 size);
+
+Image& AddImage(GameObject& parent, std::string name, const Layout& layout, Image::Config image);
+Image& AddSprite(GameObject& parent, const Layout& layout, Sprite sprite);
+
+Label& AddLabel(GameObject& parent, std::string name, const Layout& layout, Label::Config label);
+
+/// Chunky outlined type, which reads over the game.
+Label& AddTitle(GameObject& parent, std::string name, const Layout& layout, std::string text,
+                float size, Color color = kWhite);
+
+/// Wrapped text for paper.
+Label& AddParagraph(GameObject& parent, std::string name, const Layout& layout, std::string text,
+                    float size = 24);
+
+/// A raised rounded sheet that stops the pointer.
+GameObject& AddCard(GameObject& parent, std::string name, const Layout& layout,
+                    Color color = theme::kPaper);
+
+/// Darkens the whole screen and stops the pointer.
+GameObject& AddDimmer(GameObject& parent, std::string name = "dimmer");
+
+/// A card of `size` in the middle of `parent` that pops up whenever it is activated. Its title is
+/// on a ribbon across the top edge, which covers the top 40 units.
+GameObject& AddDialog(GameObject& parent, std::string title, Vec2 size,
+                      Color ribbon = theme::kPurple);
+
+inline constexpr Vec2 kCounterSize{142, 50};
+
+/// The place of a counter in the top row; slot 0 is the rightmost.
+Layout CounterSlot(int slot);
+
+/// A dark capsule with an emblem and a number. The label is called `name`; the emblem is its
+/// sibling "icon".
+Label& AddCounter(GameObject& parent, std::string name, const Layout& layout, Sprite emblem);
+
+/// A capsule that fills from the left. A caption can be added to its object.
+Slider& AddProgressBar(GameObject& parent, const Layout& layout, Color color = theme::kGreen);
+
+/// Takes touches anywhere in `parent`.
+Joystick& AddJoystick(GameObject& parent, JoystickKind kind);
+
+}  // namespace clamber

@@ -144,9 +144,10 @@ void SetButtonColor(GameObject& button, Color color) {
 }
 
 GameObject& AddBadge(GameObject& button, Icon icon, Color color) {
-  GameObject& disc = AddImage(button, "badge", Anchored(anchor::kTopRight, {-9, -7}, {38, 38}),
-                              {.color = color, .radius = kRound, .border = 3, .borderColor = kWhite})
-                         .gameObject();
+  GameObject& disc =
+      AddImage(button, "badge", Anchored(anchor::kTopRight, {-9, -7}, {38, 38}),
+               {.color = color, .radius = kRound, .border = 3, .borderColor = kWhite})
+          .gameObject();
   AddSprite(disc, Stretched(7), Sprite::Of(icon));
   return disc;
 }

@@ -42,6 +42,7 @@ class EmployeeDistributor final : public Component, public Injectable {
   Routine SpawnEmployees();
   Routine SendEmployeeToGetFood(Ref<Employee> employee);
   Routine OnEmployeeReadyForWork();
+  /// That makes room for the next in line.
   void SendEmployeeToWork(Employee& employee, ProductionFactory& factory);
   Routine MoveQueue();
   void SendToPlaceInLine(std::size_t place);

@@ -47,7 +47,8 @@ class FoodGenerator final : public ServiceObject, public Injectable {
 
   Food& TakeFromPool();
   Routine Generate(Ref<PlayerController> player);
-  void FadeCanvas(float targetAlpha);
+  /// Gives up the item being made, and fades the display.
+  void Reset(float displayAlpha);
 
   Ref<Food::Factory> _foodFactory;
   std::vector<Ref<Food>> _foodPool;

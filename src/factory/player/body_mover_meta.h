@@ -10,6 +10,9 @@ namespace clamber::meta {
 
 class BodyMoverMeta final : public BodyMover {
  public:
+  /// A move direction whose squared length is no more than this does not steer.
+  static constexpr float kMinSqrSteering = 0.1F;
+
   /// Where each limb looks for ground, from the body, when it walks along +z.
   std::array<Vec3, kLimbCount> ballsRayOffset{{{1, 0, 1}, {-1, 0, 1}, {1, 0, 0.5F}, {-1, 0, 0.5F}}};
 

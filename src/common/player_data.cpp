@@ -8,6 +8,7 @@ namespace {
 constexpr std::string_view kLastPlayerLevel = "lastPlayerLevel";
 constexpr std::string_view kFactoryTutorialDone = "factoryTutorialDone";
 constexpr std::string_view kTutorialDone = "tutorialDone";
+constexpr std::string_view kTutorialClosed = "tutorial";
 
 }  // namespace
 
@@ -22,5 +23,7 @@ bool PlayerData::factoryTutorialDone() { return Preferences::GetInt(kFactoryTuto
 void PlayerData::SetFactoryTutorialDone() { Preferences::SetInt(kFactoryTutorialDone, 1); }
 
 bool PlayerData::tutorialDone() { return Preferences::GetInt(kTutorialDone) == 1; }
+
+void PlayerData::SetTutorialClosed() { Preferences::SetInt(kTutorialClosed, 1); }
 
 }  // namespace clamber

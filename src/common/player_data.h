@@ -57,6 +57,8 @@ class PlayerData {
   static void SetFactoryTutorialDone();
 
   static bool tutorialDone();
+  /// Notes that the player has closed a tutorial pop-up.
+  static void SetTutorialClosed();
 
  private:
   static inline const ResetEachRun kReset{selectedItem, moveDirection, levelStartTime,

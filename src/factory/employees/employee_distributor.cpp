@@ -30,7 +30,8 @@ void EmployeeDistributor::OnStart() { StartRoutine(SpawnEmployees()); }
 Routine EmployeeDistributor::SpawnEmployees() {
   for (;;) {
     if (_checkpointQueue.size() < config.checkpointPoints.size()) {
-      Employee& employee = SpawnInPoint(config.spawnPoint->position(), config.spawnPoint->rotation());
+      Employee& employee =
+          SpawnInPoint(config.spawnPoint->position(), config.spawnPoint->rotation());
       if (_employeeWaitingFreeFactory || _employeeWaitingFood) {
         _checkpointQueue.emplace_back(employee);
         SendToPlaceInLine(_checkpointQueue.size() - 1);

@@ -1,5 +1,5 @@
-// The frame of a hierarchical state machine for an employee. Nothing drives it yet, and the employee
-// template does not carry one.
+// The frame of a hierarchical state machine for an employee. Nothing drives it yet, and the
+// employee template does not carry one.
 #pragma once
 
 #include "engine/states/base_state_machine.h"

@@ -57,7 +57,9 @@ void FoodDistributor::InstantiateModel(int capacity) {
   for (auto food = taken.rbegin(); food != taken.rend(); ++food) Store(**food);
 }
 
-GameObject& FoodDistributor::nextPivot() const { return *_model->foodPivotPoints().at(_food.size()); }
+GameObject& FoodDistributor::nextPivot() const {
+  return *_model->foodPivotPoints().at(_food.size());
+}
 
 void FoodDistributor::Store(Food& food) {
   food.SetParent(nextPivot());

@@ -31,7 +31,7 @@ void GameCoreMeta::MoveBodies(Vec3 direction, BodyMover& bodyMover) {
 void GameCoreMeta::ExitMeta() { LeaveFactory(*this); }
 
 void GameCoreMeta::ClosePopup() {
-  PlayerData::SetTutorialDone();
+  PlayerData::SetTutorialClosed();
   config.tutorialGO->SetActive(false);
 }
 

@@ -26,7 +26,8 @@ std::int64_t UtcSeconds() { return static_cast<std::int64_t>(std::floor(Time::ut
 
 /// To the nearest whole number, halves to the even one.
 int Percent(int percent, int of) {
-  return static_cast<int>(std::nearbyint(static_cast<float>(percent) * static_cast<float>(of) / 100));
+  return static_cast<int>(
+      std::nearbyint(static_cast<float>(percent) * static_cast<float>(of) / 100));
 }
 
 }  // namespace

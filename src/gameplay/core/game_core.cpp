@@ -18,7 +18,6 @@
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/rope/rope_world.h"
-#include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/joystick.h"
@@ -180,7 +179,7 @@ Routine GameCore::ShowTutorialRoutine() {
 }
 
 void GameCore::ClosePopup() {
-  Preferences::SetInt("tutorial", 1);
+  PlayerData::SetTutorialClosed();
   config.tutorialGO->SetActive(false);
 }
 

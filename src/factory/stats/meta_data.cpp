@@ -31,10 +31,14 @@ Stat RaisedTo(Stat stat, int level) {
 
 Stat* MetaRecord::Find(StatType type) {
   switch (type) {
-    case StatType::PlayerCapacity: return &playerFoodCapacity;
-    case StatType::DistibutorCapacity: return &foodDistributorCapacity;
-    case StatType::Income: return &income;
-    case StatType::IncomeSpeed: return &incomeSpeed;
+    case StatType::PlayerCapacity:
+      return &playerFoodCapacity;
+    case StatType::DistibutorCapacity:
+      return &foodDistributorCapacity;
+    case StatType::Income:
+      return &income;
+    case StatType::IncomeSpeed:
+      return &incomeSpeed;
   }
   return nullptr;
 }

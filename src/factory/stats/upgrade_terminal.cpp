@@ -2,8 +2,7 @@
 
 #include "factory/player/is_player.h"
 #include "factory/stats/upgrade_panel.h"
-#include "platform/animation/tween.h"
-#include "platform/ui/canvas.h"
+#include "platform/ui/fade.h"
 #include "platform/ui/image.h"
 
 namespace clamber::meta {
@@ -13,7 +12,7 @@ void UpgradeTerminal::Construct(Container& container) { _panel = container.Get<U
 void UpgradeTerminal::Interact(CharacterController& interactWith) {
   if (!IsPlayer(interactWith)) return;
   StopAllRoutines();
-  StartRoutine(Fade(1));
+  Fade(1);
   StartRoutine(Activation());
 }
 
@@ -24,21 +23,19 @@ void UpgradeTerminal::StopInteract(CharacterController& interactWith) {
     return;
   }
   StopAllRoutines();
-  StartRoutine(Fade(0));
+  Fade(0);
 }
 
 void UpgradeTerminal::OnStart() { config.canvasGroup->SetAlpha(0); }
 
 Routine UpgradeTerminal::Activation() {
   co_await Ramp(config.activationDelay, [this](float t) { config.progressBar->SetFillAmount(t); });
-  StartRoutine(Fade(0));
+  Fade(0);
   _panel->Show();
 }
 
-Routine UpgradeTerminal::Fade(float targetAlpha) {
-  const float start = config.canvasGroup->alpha();
-  co_await Ramp(config.fadeTime,
-                [&](float t) { config.canvasGroup->SetAlpha(Lerp(start, targetAlpha, t)); });
+void UpgradeTerminal::Fade(float targetAlpha) {
+  StartRoutine(FadeGroup(config.canvasGroup, targetAlpha, config.fadeTime));
 }
 
 }  // namespace clamber::meta

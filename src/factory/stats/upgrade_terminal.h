@@ -32,7 +32,7 @@ class UpgradeTerminal final : public ServiceObject, public Injectable {
   void OnStart() override;
 
   Routine Activation();
-  Routine Fade(float targetAlpha);
+  void Fade(float targetAlpha);
 
   Ref<UpgradePanel> _panel;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/core/environment.h"
 #include "platform/render/gl/scene_pass.h"
+#include "platform/ui/draw/overlay.h"
 
 namespace clamber {
 
@@ -14,11 +15,13 @@ struct Renderer::Passes {
     frame.Resize(Screen::size(), GL_RGBA);
     scene.Draw(device, frame);
     frame.Bind();
+    overlay.Draw(device);
   }
 
   gl::Device device;
   gl::TextureTarget frame;
   gl::ScenePass scene;
+  Overlay overlay;
 };
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}

@@ -1,7 +1,7 @@
 #include "engine/actions/executor.h"
 
-#include "platform/physics/contact.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/contact.h"
 #include "platform/scene/scene.h"
 
 namespace clamber {

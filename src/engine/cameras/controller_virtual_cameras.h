@@ -1,5 +1,5 @@
-// Lends a scene's camera views to the manager for as long as the scene lasts, and offers the scene's
-// camera through the container. The manager must have been injected first.
+// Lends a scene's camera views to the manager for as long as the scene lasts, and offers the
+// scene's camera through the container. The manager must have been injected first.
 #pragma once
 
 #include <string>

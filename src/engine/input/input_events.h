@@ -1,5 +1,6 @@
 // Follows one press of the pointer from down to up, and tells listeners what it turned out to be: a
-// drag if it moved beyond the threshold, otherwise a click. Nothing is raised while the gate is shut.
+// drag if it moved beyond the threshold, otherwise a click. Nothing is raised while the gate is
+// shut.
 #pragma once
 
 #include "engine/injection/interface_event.h"

@@ -1,5 +1,5 @@
-// What lies under a screen point, which is the pointer's unless one is given: widgets of a canvas, or
-// colliders seen by a camera.
+// What lies under a screen point, which is the pointer's unless one is given: widgets of a canvas,
+// or colliders seen by a camera.
 #pragma once
 
 #include <vector>

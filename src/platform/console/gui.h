@@ -17,7 +17,7 @@ struct GuiRect {
   float height = 0;
 };
 
-enum class GuiAlignment { UpperLeft, MiddleCenter };
+enum class GuiAlignment { UpperLeft, UpperRight, MiddleCenter };
 
 struct GuiStyle {
   int fontSize = 16;  ///< Pixels.

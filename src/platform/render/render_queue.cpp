@@ -68,6 +68,7 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Mat4& matrix, const Material* 
   const Surface surface = SurfaceOf(*material, shadows);
   const Bounds bounds = Transformed(mesh.bounds(), matrix);
   const bool casts = surface.shadows == Shadows::Cast;
+  if (bounds.extents == Vec3()) return;
   if (!Sees(bounds) && !(casts && Sees(Transformed(bounds, _ontoShadowPlane)))) return;
 
   const float depth = Dot(bounds.center - _eye.position, _eye.rotation * kForward);

@@ -7,7 +7,7 @@ enum class VibrationPattern {
   Default,  ///< The device's standard buzz.
   Pop,      ///< One light tick.
   Peek,     ///< One firm tick.
-  Nope,     ///< A stutter, for a refusal.
+  Nope,     ///< A long grumble, for a refusal.
 };
 
 class IVibrator {

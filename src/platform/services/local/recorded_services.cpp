@@ -36,6 +36,7 @@ class RecordingVibrator final : public IVibrator {
 
 void RecordedServices::Provide() {
   ProvideLocalAnalytics();
+  Services::Provide<IAdMediation, LocalAds>();
   Services::Provide<IUrlOpener, RecordingUrlOpener>(openedUrls);
   Services::Provide<IVibrator, RecordingVibrator>(vibrations);
   _recorded = Services::Get<EventJournal>().onRecorded.Subscribe(

@@ -1,0 +1,32 @@
+#include "platform/app/data_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <fmt/core.h>
+
+namespace clamber {
+namespace {
+
+std::filesystem::path UserDataFolder() {
+  // The XDG rules say to ignore a relative path.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && *dataHome == '/') return dataHome;
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share";
+  throw DataFolderError("Neither XDG_DATA_HOME nor HOME is set; choose a folder with --data-dir");
+}
+
+}  // namespace
+
+std::string PrepareDataFolder(const std::string& chosen) {
+  std::string folder = chosen.empty() ? (UserDataFolder() / "clamber").string() : chosen;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    throw DataFolderError(fmt::format("{}: cannot be the data folder: {}", folder, error.message()));
+  }
+  return folder;
+}
+
+}  // namespace clamber

@@ -1,0 +1,19 @@
+// The folder in which the player's progress lives.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace clamber {
+
+/// The message is one line, fit for the player.
+class DataFolderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Answers `chosen`, or if that is empty `clamber` in the user's XDG data folder, after making sure
+/// that it exists.
+std::string PrepareDataFolder(const std::string& chosen);
+
+}  // namespace clamber

@@ -19,6 +19,10 @@
 #include "platform/ui/widget_query.h"
 #include "playtest/observations.h"
 
+namespace clamber {
+class Texture;
+}
+
 namespace clamber::playtest {
 
 /// Something was asked that a player could not do.
@@ -90,8 +94,8 @@ class Driver {
   void Tap(std::string_view widget);
   void WaitAndTap(std::string_view widget);
 
-  /// Holds the on-screen joystick at `deflection` (x right, y up, at most 1 long). Taking hold of
-  /// it runs a frame.
+  /// Holds the on-screen joystick at `deflection` (x right, y up, at most 1 long). The finger takes
+  /// hold in the first frame in which the joystick is shown, and pushes from the next.
   void Stick(Vec2 deflection);
   void StickOff();
 
@@ -112,26 +116,34 @@ class Driver {
   [[nodiscard]] static bool CanTap(std::string_view widget);
 
   Stats TakeStats();
-  /// Draws the present frame into a PNG file.
+  /// Draws the present frame.
+  std::shared_ptr<const Texture> Look();
+  /// The same into a PNG file.
   void Shot(const std::string& file);
 
  private:
-  struct Camera;
+  struct Easel;
 
   void Start();
+  [[nodiscard]] int FramesIn(float seconds) const;
+  void Press(Vec2 point);
+  void Lift();
+  void HoldStick();
 
   DriverSettings _settings;
   double _clock;
   AdBehaviour _ads = AdBehaviour::Fill;
   RecordedServices _services;
-  std::unique_ptr<Camera> _camera;  ///< Made for the first shot.
+  std::unique_ptr<Easel> _easel;  ///< Made for the first shot.
   std::optional<Application> _app;
 
-  std::optional<Vec2> _finger;
-  std::optional<Vec2> _stickCenter;
+  bool _fingerDown = false;
+  std::optional<Vec2> _stick;  ///< The deflection to hold.
+  Ref<Joystick> _joystick;     ///< The one that the finger went down on.
 
   std::vector<float> _frameMs;
-  Stats _stats;
+  double _physicsSeconds = 0;
+  Stats _lastShot;
 };
 
 }  // namespace clamber::playtest

@@ -46,7 +46,13 @@ struct ObjectInfo {
 
 GameState ReadGameState();
 
-/// Each active object that has a component of that class, e.g. "FoodGenerator".
+/// Each active object that has a component of that class or one derived from it, e.g.
+/// "FoodGenerator".
 std::vector<ObjectInfo> FindObjects(std::string_view componentType);
+
+/// Active or not.
+int CountObjects();
+
+double ResidentMegabytes();
 
 }  // namespace clamber::playtest

@@ -4,7 +4,7 @@
 #include "platform/scene/component.h"
 
 namespace clamber {
-class CanvasGroup;
+class Image;
 }
 
 namespace clamber::apps {
@@ -12,11 +12,11 @@ namespace clamber::apps {
 class AdsErrorScreen final : public Component {
  public:
   struct Config {
-    Ref<CanvasGroup> backImage;   ///< The dark backdrop.
-    Ref<CanvasGroup> firstImage;  ///< The message.
+    Ref<Image> backImage;   ///< The dark backdrop.
+    Ref<Image> firstImage;  ///< The message.
   } config;
 
-  /// Plays the notice from its start.
+  /// Plays the notice, which takes about four seconds, unless it is playing.
   void Show();
 
  private:

@@ -28,6 +28,8 @@ Application::~Application() {
   EndRun();
 }
 
+void Application::OpenFirstScene() { PerRun<World>().LoadRequestedScene(); }
+
 void Application::Frame(float seconds, const std::function<void()>& draw) {
   auto& world = PerRun<World>();
   auto& scheduler = PerRun<Scheduler>();

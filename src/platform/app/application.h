@@ -26,6 +26,9 @@ class Application {
   Application& operator=(const Application&) = delete;
   ~Application();
 
+  /// Loads the scene that has been asked for now, so that the first frame finds it open.
+  void OpenFirstScene();
+
   /// Runs a frame that covers `seconds` of real time, calling `draw`, if given, when it is ready
   /// to be seen.
   void Frame(float seconds, const std::function<void()>& draw = {});

@@ -1,11 +1,13 @@
 #include "platform/console/debug_console.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/core.h>
 
+#include "platform/console/console_window.h"
+#include "platform/core/parse.h"
 #include "platform/core/run.h"
+#include "platform/scene/scene.h"
 
 namespace clamber {
 namespace {
@@ -25,10 +27,7 @@ int ParseArgument(const ConsoleAction& action, std::string_view text) {
     if (text == "false" || text == "0") return 0;
     throw ArgumentError(fmt::format("{} takes true or false", action.name));
   }
-  int number = 0;
-  const char* end = text.data() + text.size();
-  const auto parsed = std::from_chars(text.data(), end, number);
-  if (parsed.ec == std::errc() && parsed.ptr == end) return number;
+  if (const auto number = ParseNumber<int>(text)) return *number;
   throw ArgumentError(fmt::format("{} takes a whole number", action.name));
 }
 
@@ -69,6 +68,15 @@ void DebugConsole::Run(std::string_view name, std::string_view argument) {
   if (found == nullptr) throw ArgumentError(fmt::format("No console action is named {}", name));
   const ConsoleAction action = *found;  // It may change the list.
   action.run(ParseArgument(action, argument));
+}
+
+void DebugConsole::Install() {
+  GameObject& root = CreateObject("DebugConsole");
+  KeepAcrossLoads(root);
+  GameObject& window = root.AddChild("Window");
+  window.SetActive(false);
+  window.Add<ConsoleWindow>();
+  root.Add<ConsoleOpener>({.window = window});
 }
 
 }  // namespace clamber

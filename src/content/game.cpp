@@ -1,17 +1,26 @@
 #include "content/game.h"
 
+#include "content/scenes/loading_scene.h"
+#include "content/startup/ad_rules.h"
+#include "content/startup/apps_settings_reader.h"
+#include "platform/scene/scene.h"
+
 namespace clamber {
 namespace {
 
-void LoadAssets([[maybe_unused]] const GameOptions& options) {}
+void LoadAssets([[maybe_unused]] const GameOptions& options) {
+  LoadAppsSettings();
+  LoadAdRules();
+}
 
-void RegisterScenes() {}
+void RegisterScenes() { Scenes::Register(std::string(kLoadingScene), BuildLoadingScene); }
 
 }  // namespace
 
 void StartGame(const GameOptions& options) {
   LoadAssets(options);
   RegisterScenes();
+  Scenes::Load(kLoadingScene);
 }
 
 }  // namespace clamber

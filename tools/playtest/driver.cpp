@@ -26,7 +26,8 @@ template <class Work>
 double MillisecondsOf(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 double Percentile(const std::vector<float>& sorted, double share) {

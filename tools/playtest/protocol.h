@@ -8,8 +8,8 @@ namespace clamber::playtest {
 
 class Driver;
 
-/// Carries out one line and answers `{"ok":true,…}`, or `{"ok":false,"error":"…"}` for anything that
-/// is malformed or cannot be done.
+/// Carries out one line and answers `{"ok":true,…}`, or `{"ok":false,"error":"…"}` for anything
+/// that is malformed or cannot be done.
 std::string Answer(Driver& driver, std::string_view line);
 
 }  // namespace clamber::playtest

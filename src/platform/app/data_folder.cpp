@@ -24,7 +24,8 @@ std::string PrepareDataFolder(const std::string& chosen) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    throw DataFolderError(fmt::format("{}: cannot be the data folder: {}", folder, error.message()));
+    throw DataFolderError(
+        fmt::format("{}: cannot be the data folder: {}", folder, error.message()));
   }
   return folder;
 }

@@ -16,7 +16,8 @@ std::optional<Number> ParseNumber(std::string_view text,
   Number number{};
   const char* end = text.data() + text.size();
   const auto parsed = std::from_chars(text.data(), end, number);
-  if (parsed.ec == std::errc() && parsed.ptr == end && number >= min && number <= max) return number;
+  if (parsed.ec == std::errc() && parsed.ptr == end && number >= min && number <= max)
+    return number;
   return std::nullopt;
 }
 

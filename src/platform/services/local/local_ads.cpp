@@ -57,9 +57,8 @@ class LocalFullScreenAd final : public IFullScreenAd {
     const bool shows = IsReady(adUnit) && !_network.open && _network.behaviour == AdBehaviour::Fill;
     if (_state == State::Ready) _state = State::Empty;
     if (shows) Open(info);
-    _network.host->After(0, [this, info, shows] {
-      (shows ? onRevenuePaid : onDisplayFailed).Invoke(info);
-    });
+    _network.host->After(
+        0, [this, info, shows] { (shows ? onRevenuePaid : onDisplayFailed).Invoke(info); });
   }
 
   /// Takes back an ad that was loaded, and asks for another.

@@ -38,7 +38,8 @@ Label& AddText(GameObject& parent, const char* name, const Layout& layout, Label
 /// The little "Ad" tag that marks every ad as one.
 void AddTag(GameObject& parent, const Layout& layout) {
   GameObject& tag = AddShape(parent, "Tag", layout, {.color = kAmber, .radius = 8}).gameObject();
-  AddText(tag, "ad-tag", Stretched(), {.text = "Ad", .size = layout.size.y * 0.65F, .color = kNight});
+  AddText(tag, "ad-tag", Stretched(),
+          {.text = "Ad", .size = layout.size.y * 0.65F, .color = kNight});
 }
 
 }  // namespace
@@ -106,9 +107,9 @@ void PlaceholderAd::AddPoster() {
 void PlaceholderAd::AddCountdown() {
   GameObject& root = gameObject();
   _countdown = AddText(root, "ad-countdown", Anchored(anchor::kTop, {0, -52}, {320, 40}), {});
-  GameObject& track = AddShape(root, "Track", Centered({420, 14}, {0, -72}),
-                               {.color = kNight, .radius = kRound})
-                          .gameObject();
+  GameObject& track =
+      AddShape(root, "Track", Centered({420, 14}, {0, -72}), {.color = kNight, .radius = kRound})
+          .gameObject();
   _progress = AddShape(track, "Progress", Stretched(), {.color = kAmber, .radius = kRound});
 }
 

@@ -1,0 +1,29 @@
+#include "content/scenes/loading_scene.h"
+
+#include "apps/console/console_actions.h"
+#include "apps/console/console_variables.h"
+#include "apps/startup/apps_integration.h"
+#include "apps/startup/privacy_canvas.h"
+#include "apps/vibration/vibration_provider.h"
+#include "content/startup/startup_screens.h"
+#include "engine/coins/currency_coins_data.h"
+#include "engine/settings/senser_info.h"
+#include "shell/loading/loading_view.h"
+
+namespace clamber {
+
+void BuildLoadingScene() {
+  AddFadeScreen();
+  AddNoAdNotice();
+
+  DebugConsole::Install();
+  apps::ConsoleVariables::Register();
+
+  GameObject& shared = CreateObject("Apps");
+  KeepAcrossLoads(shared);
+  shared.Add<apps::AppsAutoInitializer>();
+
+  CreateObject("LoadingView").Add<LoadingView>({.privacyCanvas = AddConsentScreen()});
+}
+
+}  // namespace clamber

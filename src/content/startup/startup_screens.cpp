@@ -1,0 +1,105 @@
+#include "content/startup/startup_screens.h"
+
+#include "apps/ads/ads_error_screen.h"
+#include "apps/startup/apps_settings.h"
+#include "apps/startup/privacy_canvas.h"
+#include "common/ui/fade_screen.h"
+#include "content/startup/fade_with.h"
+#include "content/startup/logo.h"
+#include "content/ui/buttons.h"
+#include "platform/core/services.h"
+#include "platform/services/attribution.h"
+
+namespace clamber {
+namespace {
+
+constexpr int kCoverOrder = 100;
+constexpr int kConsentOrder = 110;
+
+/// A canvas that also covers the banner's strip, which is not there in every scene.
+GameObject& CreateFullCanvas(std::string name, int sortOrder) {
+  GameObject& canvas = CreateObject(std::move(name));
+  canvas.Add<Canvas>({.sortOrder = sortOrder, .aboveInset = false});
+  return canvas;
+}
+
+class AttributionStarter final : public Component {
+ private:
+  void OnCreate() override { Services::Get<IAttribution>().Start(); }
+};
+
+void AttributionTemplate(GameObject& root) {
+  root.SetName("Attribution");
+  root.Add<AttributionStarter>();
+}
+
+}  // namespace
+
+void AddFadeScreen() {
+  GameObject& canvas = CreateFullCanvas("FadeScreen", kCoverOrder);
+  Image& cover = AddImage(canvas, "cover", Stretched(),
+                          {.color = Color::Hex(0x6FB8FF), .bottomTint = Color::Hex(0xFF90F8)});
+
+  Image& halo = AddImage(cover.gameObject(), "halo", Stretched(), {.hollow = true});
+  GameObject& emblem = FadeWith::AddGroup(halo);
+  AddLogo(AddWidget(emblem, "emblem", Centered({0, 0}, {0, 70})));
+
+  GameObject& bar = AddImage(emblem, "progress", Centered({280, 24}, {0, -230}),
+                             {.color = theme::kInk, .radius = kRound})
+                        .gameObject();
+  Image& fill = AddImage(bar, "fill", Stretched(5), {.color = theme::kYellow, .radius = kRound});
+
+  canvas.Add<FadeScreen>({.fadeImage = cover,
+                          .progress = bar,
+                          .progressFill = fill,
+                          .secondaryImages = {halo},
+                          .fadeOnAwake = true});
+}
+
+apps::PrivacyCanvas& AddConsentScreen() {
+  GameObject& canvas = CreateFullCanvas("Consent", kConsentOrder);
+  GameObject& contents = AddDimmer(canvas, "contents");
+  contents.SetActive(false);
+
+  GameObject& dialog = AddDialog(contents, "Welcome!", {456, 520});
+  const auto row = [](float down, Vec2 size) { return Anchored(anchor::kTop, {0, -down}, size); };
+  AddSprite(dialog, row(104, {84, 84}), Sprite::Of(Icon::Shield, theme::kBlue));
+  AddParagraph(dialog, "consent-text", row(216, {396, 130}),
+               "Clamber is free because it shows ads, and it counts how it is played so that we "
+               "can make it better. By accepting, you agree to our");
+  BlobButton& privacy =
+      AddTextButton(dialog, "privacy", row(310, {300, 44}), "Privacy Policy", theme::kBlue);
+  BlobButton& terms =
+      AddTextButton(dialog, "terms", row(356, {300, 44}), "Terms and Conditions", theme::kBlue);
+  BlobButton& accept =
+      AddButton(dialog, "accept", row(446, kWideButton), {.icon = Icon::Check, .text = "Accept"});
+
+  apps::PrivacyCanvas::Config config{.contents = contents,
+                                     .privacy = privacy,
+                                     .termsAndConditions = terms,
+                                     .accept = accept,
+                                     .appsFlyerPrefab = AttributionTemplate};
+  config.privacyPolicyUrl = apps::AppsSettings::Get().privacyPolicyUrl;
+  return canvas.Add<apps::PrivacyCanvas>(std::move(config));
+}
+
+// It lies in a band and lets touches through, so that it never holds up a level.
+void AddNoAdNotice() {
+  GameObject& canvas = CreateFullCanvas("NoAdNotice", theme::kNoticeOrder);
+  KeepAcrossLoads(canvas);
+  const Layout place = Anchored(anchor::kTop, {0, -250}, {440, 104});
+
+  Image& back = AddImage(canvas, "backdrop", place, {.color = theme::kInk, .radius = 28});
+  Image& message = AddImage(canvas, "message", place, {.hollow = true});
+  GameObject& content = FadeWith::AddGroup(message);
+  AddSprite(content, Anchored(anchor::kLeft, {58, 0}, {60, 60}),
+            Sprite::Of(Icon::NoVideo, theme::kYellow));
+  AddLabel(content, "no-ad-notice", Stretched(104, 12, 20, 12),
+           {.text = "No video right now.\nPlease try again soon.", .size = 27});
+  back.gameObject().SetActive(false);
+  message.gameObject().SetActive(false);
+
+  canvas.Add<apps::AdsErrorScreen>({.backImage = back, .firstImage = message});
+}
+
+}  // namespace clamber

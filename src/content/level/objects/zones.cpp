@@ -1,0 +1,125 @@
+// Areas that act on whatever is in them: a fan's draught, a bottomless pit and a hint.
+#include <array>
+
+#include "content/level/level_depths.h"
+#include "content/level/models/level_colors.h"
+#include "content/level/models/machine_models.h"
+#include "content/level/objects/piece_kit.h"
+#include "content/level/objects/piece_types.h"
+#include "engine/inspector/executor.h"
+#include "engine/inspector/level_actions.h"
+#include "gameplay/hazards/area_force.h"
+#include "gameplay/hints/hint_trigger.h"
+#include "gameplay/tags.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+
+namespace clamber {
+namespace {
+
+constexpr float kDraughtSpeed = 7;
+constexpr float kFanSpacing = 1.3F;
+
+constexpr float kCanvasUnits = 50;  ///< To a world unit.
+constexpr float kHintMargin = 10;
+/// A hint gives way before the creature's limbs get behind it.
+constexpr float kHintClearance = 0.4F;
+
+void AddFans(GameObject& foot, float width) {
+  AddModel(foot, FanHousingMesh(width));
+  const int count = std::clamp(static_cast<int>(width / kFanSpacing), 1, 12);
+  for (int i = 0; i < count; ++i) {
+    const float across = (static_cast<float>(i) + 0.5F) / static_cast<float>(count) - 0.5F;
+    AddSpin(AddModel(foot, FanMesh(), {across * width, 0, 0}), -700);
+  }
+}
+
+void AddHintCard(GameObject& card, const std::string& text, Icon icon, Vec2 size) {
+  card.Add<Image>({.color = Color::Hex(0xFFF9EE, 0.95F),
+                   .radius = 18,
+                   .border = 3,
+                   .borderColor = kInk,
+                   .shadow = {kInk.WithAlpha(0.25F), {0, -4}, 4}});
+  const float iconSide = icon == Icon::None ? 0 : std::min(size.y - 2 * kHintMargin, 40.0F);
+  if (iconSide > 0) {
+    AddWidget(card, "Icon", Anchored(anchor::kLeft, {kHintMargin + iconSide / 2, 0}, Vec2(iconSide)))
+        .Add<Image>({.sprite = Sprite::Of(icon, Color::Hex(0x8A5CF6))});
+  }
+  AddWidget(card, "Text", Stretched(kHintMargin + iconSide, 4, kHintMargin, 4))
+      .Add<Label>({.text = text, .size = 22, .color = kInk, .wrap = true});
+}
+
+}  // namespace
+
+Template ReadPushZone(LevelObject& source) {
+  return [area = ReadHeadedRectangle(source), force = source.Number("force", 60, 1, 300),
+          fades = source.Flag("fades")](GameObject& piece) {
+    piece.SetRotation(piece.rotation() * area.turn);
+    const Vec2 size = area.size;
+    GameObject& foot = piece.AddChild("Fan", -kUp * (size.y / 2));
+    AddZone(foot, size, {0, size.y / 2});
+    foot.Add<AreaForce>({.maxForce = piece.up() * force, .varForce = fades, .maxDistance = size.y});
+
+    AddFans(foot, size.x);
+    AddGlow(foot, DraughtMesh(size), kForward * 0.6F);
+    const float seconds = size.y / kDraughtSpeed;
+    foot.Add<ParticleSystem>({.rate = 7 * size.x,
+                              .box = {size.x, 0, 0},
+                              .spread = 0,
+                              .speed = {0.7F * kDraughtSpeed, kDraughtSpeed},
+                              .lifetime = {0.7F * seconds, seconds},
+                              .sprite = ParticleSprite::Puff,
+                              .size = {0.12F, 0.3F},
+                              .colors = {kWhite.WithAlpha(0.9F)}});
+  };
+}
+
+Template ReadPit(LevelObject& source) {
+  return [size = source.size()](GameObject& piece) {
+    piece.SetLayer(Layers::kBodyZone);
+    // The creature is lost once it has sunk out of sight.
+    const float lip = std::min(1.0F, size.y / 2);
+    AddZone(piece, {size.x, size.y - lip}, {0, -lip / 2});
+    piece.Add<Executor>({.type = ExecuteType::Components,
+                         .moment = ExecuteMoment::Trigger,
+                         .components = {piece.Add<ActionFailed>()},
+                         .colliderTag = std::string(Tags::kPlayer),
+                         .destroyOnFinished = true});
+
+    AddGlow(piece, PitMesh(size));
+    piece.AddChild("Wisps", {0, size.y / 2 - lip, -0.7F})
+        .Add<ParticleSystem>({.rate = std::min(2 * size.x, 60.0F),
+                              .box = {size.x, 0, 0},
+                              .spread = 10,
+                              .speed = {0.4F, 0.9F},
+                              .lifetime = {1, 1.8F},
+                              .sprite = ParticleSprite::Puff,
+                              .size = {0.4F, 0.8F},
+                              .endSize = 0.2F,
+                              .colors = {kInk.WithAlpha(0.6F), kVoid.WithAlpha(0.6F)}});
+  };
+}
+
+Template ReadHint(LevelObject& source) {
+  static constexpr std::array<std::string_view, 9> kNames{
+      "none", "up", "down", "left", "right", "warning", "key", "doll", "touch"};
+  static constexpr std::array<Icon, kNames.size()> kIcons{
+      Icon::None,    Icon::ArrowUp, Icon::ArrowDown, Icon::ArrowBack, Icon::ArrowForward,
+      Icon::Warning, Icon::Key,     Icon::Doll,      Icon::Touch};
+  return [text = source.Text("text", 120), icon = kIcons[source.Choice("icon", kNames)],
+          size = source.size()](GameObject& piece) {
+    GameObject& card = AddWidget(piece, "Hint", Centered(size * kCanvasUnits));
+    card.Add<Canvas>({.space = CanvasSpace::World, .worldUnitSize = 1 / kCanvasUnits});
+    AddHintCard(card, text, icon, size * kCanvasUnits);
+
+    piece.SetLayer(Layers::kBodyZone);
+    AddZone(piece, size + 2 * kHintClearance);
+    piece.Add<HintTrigger>({.canvasGroup = card.Add<CanvasGroup>()});
+  };
+}
+
+}  // namespace clamber

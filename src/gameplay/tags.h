@@ -29,6 +29,8 @@ struct Layers {
   static constexpr int kUsable = 7;  ///< The reach triggers of items.
   static constexpr int kBalls = 8;
   static constexpr int kDebris = 9;
+  static constexpr int kLooseWalls = 10;  ///< The solid of a wall that physics moves.
+  static constexpr int kBodyZone = 11;    ///< Triggers that only the body sets off.
 };
 
 }  // namespace clamber

@@ -6,8 +6,9 @@
 #include "content/level/models/machine_models.h"
 #include "content/level/objects/piece_kit.h"
 #include "content/level/objects/piece_types.h"
-#include "engine/inspector/executor.h"
-#include "engine/inspector/level_actions.h"
+#include "content/ui/theme.h"
+#include "engine/actions/executor.h"
+#include "engine/actions/level_actions.h"
 #include "gameplay/hazards/area_force.h"
 #include "gameplay/hints/hint_trigger.h"
 #include "gameplay/tags.h"
@@ -39,18 +40,18 @@ void AddFans(GameObject& foot, float width) {
 }
 
 void AddHintCard(GameObject& card, const std::string& text, Icon icon, Vec2 size) {
-  card.Add<Image>({.color = Color::Hex(0xFFF9EE, 0.95F),
+  card.Add<Image>({.color = theme::kPaper,
                    .radius = 18,
                    .border = 3,
-                   .borderColor = kInk,
-                   .shadow = {kInk.WithAlpha(0.25F), {0, -4}, 4}});
+                   .borderColor = theme::kInk,
+                   .shadow = {theme::kInk.WithAlpha(0.25F), {0, -4}, 4}});
   const float iconSide = icon == Icon::None ? 0 : std::min(size.y - 2 * kHintMargin, 40.0F);
   if (iconSide > 0) {
     AddWidget(card, "Icon", Anchored(anchor::kLeft, {kHintMargin + iconSide / 2, 0}, Vec2(iconSide)))
-        .Add<Image>({.sprite = Sprite::Of(icon, Color::Hex(0x8A5CF6))});
+        .Add<Image>({.sprite = Sprite::Of(icon, theme::kPurple)});
   }
   AddWidget(card, "Text", Stretched(kHintMargin + iconSide, 4, kHintMargin, 4))
-      .Add<Label>({.text = text, .size = 22, .color = kInk, .wrap = true});
+      .Add<Label>({.text = text, .size = 22, .color = theme::kInk, .wrap = true});
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ Template ReadPit(LevelObject& source) {
                               .sprite = ParticleSprite::Puff,
                               .size = {0.4F, 0.8F},
                               .endSize = 0.2F,
-                              .colors = {kInk.WithAlpha(0.6F), kVoid.WithAlpha(0.6F)}});
+                              .colors = {theme::kInk.WithAlpha(0.6F), kVoid.WithAlpha(0.6F)}});
   };
 }
 

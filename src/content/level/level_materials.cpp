@@ -27,8 +27,7 @@ Color Bricks(Vec2 uv) {
 /// Slanting glints, a wide one and a narrow one.
 Color Glints(Vec2 uv) {
   const float across = Repeat(uv.x - uv.y, 1);
-  const float inside =
-      std::max(0.09F - std::abs(across - 0.3F), 0.025F - std::abs(across - 0.49F));
+  const float inside = std::max(0.09F - std::abs(across - 0.3F), 0.025F - std::abs(across - 0.49F));
   return Lerp(Color::Hex(0xBDF0FF), Color::Hex(0xF2FDFF), InverseLerp(-0.008F, 0.008F, inside));
 }
 

@@ -101,7 +101,8 @@ std::vector<LevelObject> LevelObject::Referrers() const {
   for (const TiledObject& other : _map->objects) {
     for (const TiledProperty& property : other.properties) {
       const auto* reference = std::get_if<TiledReference>(&property.value);
-      if (reference != nullptr && reference->id == _source->id) referrers.emplace_back(*_map, other);
+      if (reference != nullptr && reference->id == _source->id)
+        referrers.emplace_back(*_map, other);
     }
   }
   return referrers;

@@ -28,11 +28,15 @@ MeshPtr DoorMesh(Vec2 size, Color color, bool locked) {
     AddSlab(mesh, size, kForward * kPieceFront, kBackdropZ, kDarkIron);
     const float width = std::min(size.x, size.y);
     const Vec2 band(std::max(size.x, size.y) - 0.2F, width * 0.6F);
-    AddStripes(mesh, band, {.at = kForward * (kPieceFront - 0.015F), .turn = {0, 0, size.x < size.y ? 90 : 0}, .color = color});
+    AddStripes(mesh, band,
+               {.at = kForward * (kPieceFront - 0.015F),
+                .turn = {0, 0, size.x < size.y ? 90 : 0},
+                .color = color});
 
     const float radius = std::min(width * 0.46F, 0.6F);
     mesh.Disc(radius, {.at = kForward * (kPieceFront - 0.03F), .color = kSlot, .sides = 20});
-    mesh.Disc(radius * 0.84F, {.at = kForward * (kPieceFront - 0.045F), .color = color, .sides = 20});
+    mesh.Disc(radius * 0.84F,
+              {.at = kForward * (kPieceFront - 0.045F), .color = color, .sides = 20});
     mesh.Group({.at = kForward * (kPieceFront - 0.06F), .scale = Vec3(radius * 1.05F)},
                [&] { locked ? AddKeyhole(mesh) : AddLeverSign(mesh); });
   });
@@ -47,14 +51,17 @@ MeshPtr PadlockMesh(Color color) {
 
 MeshPtr ShackleMesh() {
   return CachedMesh("shackle", [](MeshBuilder& mesh) {
-    mesh.Tube({{-0.28F, 0.1F, 0}, {-0.27F, 0.5F, 0}, {0, 0.72F, 0}, {0.27F, 0.5F, 0}, {0.28F, 0.25F, 0}}, 0.09F, {.color = kIron, .sides = 8});
+    mesh.Tube(
+        {{-0.28F, 0.1F, 0}, {-0.27F, 0.5F, 0}, {0, 0.72F, 0}, {0.27F, 0.5F, 0}, {0.28F, 0.25F, 0}},
+        0.09F, {.color = kIron, .sides = 8});
   });
 }
 
 MeshPtr SwitchBaseMesh(Color color) {
   return CachedMesh(ModelKey("switch", {}, color), [color](MeshBuilder& mesh) {
     AddSlab(mesh, {1.4F, 0.34F}, {0, 0.07F, -0.38F}, 0.4F, color);
-    mesh.Extrude(ArcOutline(0.5F, 0, 180, 10), 0.6F, 0.06F, {.at = {0, 0.2F, -0.02F}, .color = kDarkIron});
+    mesh.Extrude(ArcOutline(0.5F, 0, 180, 10), 0.6F, 0.06F,
+                 {.at = {0, 0.2F, -0.02F}, .color = kDarkIron});
   });
 }
 

@@ -18,8 +18,12 @@ void AddDollHead(MeshBuilder& mesh) {
   mesh.Mirrored([&] {
     mesh.Sphere(0.18F, {.at = {0.42F, 0.26F, 0.05F}, .color = kDollHair, .sides = 10});
     mesh.Sphere(0.08F, {.at = {0.3F, 0.24F, -0.16F}, .color = kGold, .sides = 8});
-    mesh.Sphere(0.055F, {.at = {0.14F, 0, -0.34F}, .scale = {1, 1.3F, 0.6F}, .color = kSlot, .sides = 8});
-    mesh.Sphere(0.065F, {.at = {0.23F, -0.11F, -0.26F}, .color = kDollPink.Lighter(0.35F), .glow = 0.5F, .sides = 8});
+    mesh.Sphere(0.055F,
+                {.at = {0.14F, 0, -0.34F}, .scale = {1, 1.3F, 0.6F}, .color = kSlot, .sides = 8});
+    mesh.Sphere(0.065F, {.at = {0.23F, -0.11F, -0.26F},
+                         .color = kDollPink.Lighter(0.35F),
+                         .glow = 0.5F,
+                         .sides = 8});
   });
   mesh.Polygon(ArcOutline(0.075F, 180, 360, 6), {.at = {0, -0.11F, -0.375F}, .color = kSlot});
 }
@@ -28,11 +32,15 @@ void AddDollHead(MeshBuilder& mesh) {
 
 MeshPtr CoinMesh() {
   return CachedMesh("coin", [](MeshBuilder& mesh) {
-    mesh.BevelCylinder(0.38F, 0.14F, 0.04F, {.turn = kFacingCamera, .color = kGold, .glow = 0.4F, .sides = 18});
+    mesh.BevelCylinder(0.38F, 0.14F, 0.04F,
+                       {.turn = kFacingCamera, .color = kGold, .glow = 0.4F, .sides = 18});
     for (const float side : {0.0F, 180.0F}) {
       mesh.Group({.turn = {0, side, 0}}, [&] {
-        mesh.Disc(0.28F, {.at = {0, 0, -0.075F}, .color = Color::Hex(0xF29D12), .glow = 0.5F, .sides = 18});
-        mesh.Polygon(StarOutline(5, 0.22F, 0.11F), {.at = {0, 0, -0.085F}, .color = kGold.Lighter(0.6F), .glow = 0.7F});
+        mesh.Disc(
+            0.28F,
+            {.at = {0, 0, -0.075F}, .color = Color::Hex(0xF29D12), .glow = 0.5F, .sides = 18});
+        mesh.Polygon(StarOutline(5, 0.22F, 0.11F),
+                     {.at = {0, 0, -0.085F}, .color = kGold.Lighter(0.6F), .glow = 0.7F});
       });
     }
   });
@@ -41,13 +49,18 @@ MeshPtr CoinMesh() {
 MeshPtr DollMesh() {
   return CachedMesh("doll", [](MeshBuilder& mesh) {
     mesh.Group({.at = {0, 0.42F, 0}}, [&] { AddDollHead(mesh); });
-    mesh.Taper(0.42F, 0.14F, 0.6F, {.at = {0, -0.18F, 0}, .color = kDollPink, .glow = 0.2F, .sides = 16});
+    mesh.Taper(0.42F, 0.14F, 0.6F,
+               {.at = {0, -0.18F, 0}, .color = kDollPink, .glow = 0.2F, .sides = 16});
     mesh.Torus(0.4F, 0.06F, {.at = {0, -0.48F, 0}, .sides = 16});
     mesh.Mirrored([&] {
-      mesh.Tube({{0.14F, -0.02F, 0}, {0.55F, 0.02F, -0.05F}}, 0.075F, {.color = kDollSkin, .sides = 8});
+      mesh.Tube({{0.14F, -0.02F, 0}, {0.55F, 0.02F, -0.05F}}, 0.075F,
+                {.color = kDollSkin, .sides = 8});
       mesh.Sphere(0.12F, {.at = {0.2F, -0.02F, -0.02F}, .color = kDollPink, .sides = 8});
       mesh.Tube({{0.14F, -0.45F, 0}, {0.16F, -0.72F, 0}}, 0.075F, {.color = kDollSkin, .sides = 8});
-      mesh.Sphere(0.11F, {.at = {0.18F, -0.77F, -0.03F}, .scale = {1.15F, 0.8F, 1.2F}, .color = kDollHair, .sides = 8});
+      mesh.Sphere(0.11F, {.at = {0.18F, -0.77F, -0.03F},
+                          .scale = {1.15F, 0.8F, 1.2F},
+                          .color = kDollHair,
+                          .sides = 8});
     });
   });
 }
@@ -84,10 +97,13 @@ MeshPtr CarrierMesh() {
   return CachedMesh("carrier", [](MeshBuilder& mesh) {
     mesh.Cylinder(0.03F, 0.75F, {.at = {0, 0.33F, 0}, .color = kDarkIron, .sides = 6});
     mesh.Sphere(0.06F, {.color = kDarkIron, .sides = 8});
-    mesh.Sphere(0.24F, {.at = {0, 0.4F, 0}, .scale = {1.3F, 0.85F, 1}, .color = kSteel, .sides = 14});
+    mesh.Sphere(0.24F,
+                {.at = {0, 0.4F, 0}, .scale = {1.3F, 0.85F, 1}, .color = kSteel, .sides = 14});
     AddPlate(mesh, {0.36F, 0.15F}, 0.07F, {.at = {0, 0.4F, -0.245F}, .color = kSlot});
     mesh.Mirrored([&] {
-      mesh.Disc(0.04F, {.at = {0.08F, 0.4F, -0.255F}, .color = Color::Hex(0x4FE3FF), .glow = 1, .sides = 8});
+      mesh.Disc(
+          0.04F,
+          {.at = {0.08F, 0.4F, -0.255F}, .color = Color::Hex(0x4FE3FF), .glow = 1, .sides = 8});
     });
   });
 }

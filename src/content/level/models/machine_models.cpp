@@ -32,7 +32,8 @@ MeshPtr RailMesh(float length) {
   return CachedMesh(ModelKey("rail", {0, length}), [length](MeshBuilder& mesh) {
     const Color color = kSlot.WithAlpha(0.4F);
     constexpr float kEnd = 0.17F;
-    mesh.Quad({0.13F, std::max(length - 2 * kEnd, 0.0F)}, {.at = {0, length / 2, 0}, .color = color});
+    mesh.Quad({0.13F, std::max(length - 2 * kEnd, 0.0F)},
+              {.at = {0, length / 2, 0}, .color = color});
     mesh.Disc(kEnd, {.color = color, .sides = 14});
     mesh.Disc(kEnd, {.at = {0, length, 0}, .color = color, .sides = 14});
   });
@@ -42,7 +43,8 @@ MeshPtr MovingWallMesh(Vec2 size, Vec2 travel) {
   const float angle = std::atan2(travel.y, travel.x) * kRadToDeg - 90;
   return CachedMesh(ModelKey(fmt::format("moving wall {}", angle), size), [&](MeshBuilder& mesh) {
     AddSlab(mesh, size, kForward * kPieceFront, kBackdropZ - 0.1F, kIron);
-    AddPlate(mesh, size - 0.24F, 0.12F, {.at = kForward * Paint(1), .color = kDarkIron.Lighter(0.1F)});
+    AddPlate(mesh, size - 0.24F, 0.12F,
+             {.at = kForward * Paint(1), .color = kDarkIron.Lighter(0.1F)});
     AddCornerRivets(mesh, size);
     const float width = std::min(std::min(size.x, size.y) * 0.42F, 0.8F);
     for (const float end : {0.0F, 180.0F}) {
@@ -61,7 +63,8 @@ MeshPtr ConveyorMesh(Vec2 size) {
     for (const float end : {-1.0F, 1.0F}) {
       const float y = end * (size.y - size.x) / 2;
       mesh.Disc(radius, {.at = {0, y, Paint(3)}, .color = kSteel, .sides = 20});
-      mesh.Polygon(StarOutline(8, radius * 0.72F, radius * 0.5F), {.at = {0, y, Paint(4)}, .color = kIron});
+      mesh.Polygon(StarOutline(8, radius * 0.72F, radius * 0.5F),
+                   {.at = {0, y, Paint(4)}, .color = kIron});
       mesh.Disc(radius * 0.25F, {.at = {0, y, Paint(5)}, .color = kSlot, .sides = 10});
     }
   });
@@ -76,17 +79,21 @@ MeshPtr ChevronMesh(float beltWidth) {
 MeshPtr PlatformMesh(Vec2 size) {
   return CachedMesh(ModelKey("platform", size), [size](MeshBuilder& mesh) {
     AddSlab(mesh, size, kForward * kPieceFront, 0.7F, kIron);
-    AddPlate(mesh, size - 0.24F, 0.12F, {.at = kForward * Paint(1), .color = kDarkIron.Lighter(0.1F)});
+    AddPlate(mesh, size - 0.24F, 0.12F,
+             {.at = kForward * Paint(1), .color = kDarkIron.Lighter(0.1F)});
     AddCornerRivets(mesh, size);
     const float radius = std::min(std::min(size.x, size.y) * 0.62F, 0.55F);
-    mesh.BevelCylinder(radius, 0.3F, 0.06F, {.at = kForward * kPieceFront, .turn = kFacingCamera, .color = kMarking, .sides = 18});
+    mesh.BevelCylinder(
+        radius, 0.3F, 0.06F,
+        {.at = kForward * kPieceFront, .turn = kFacingCamera, .color = kMarking, .sides = 18});
     mesh.Disc(radius * 0.45F, {.at = kForward * (kPieceFront - 0.16F), .color = kSlot, .sides = 6});
   });
 }
 
 MeshPtr PivotMesh() {
   return CachedMesh("pivot", [](MeshBuilder& mesh) {
-    mesh.Extrude(RoundCorners({{0, 0.4F}, {-0.95F, -1.5F}, {0.95F, -1.5F}}, 0.25F), 0.4F, 0.06F, {.at = {0, 0, 0.95F}, .color = kIron.Lighter(0.2F)});
+    mesh.Extrude(RoundCorners({{0, 0.4F}, {-0.95F, -1.5F}, {0.95F, -1.5F}}, 0.25F), 0.4F, 0.06F,
+                 {.at = {0, 0, 0.95F}, .color = kIron.Lighter(0.2F)});
     mesh.Mirrored([&] { AddRivet(mesh, {0.55F, -1.25F, 0.73F}); });
   });
 }
@@ -94,14 +101,16 @@ MeshPtr PivotMesh() {
 MeshPtr FanHousingMesh(float width) {
   return CachedMesh(ModelKey("fan housing", {width, 0}), [width](MeshBuilder& mesh) {
     AddSlab(mesh, {width, 1.15F}, kForward * kFanFront, 0.6F, kIron);
-    AddPlate(mesh, {width - 0.2F, 0.97F}, 0.45F, {.at = kForward * (kFanFront - 0.015F), .color = kSlot});
+    AddPlate(mesh, {width - 0.2F, 0.97F}, 0.45F,
+             {.at = kForward * (kFanFront - 0.015F), .color = kSlot});
   });
 }
 
 MeshPtr FanMesh() {
   return CachedMesh("fan", [](MeshBuilder& mesh) {
     for (const float angle : {0.0F, 90.0F, 180.0F, 270.0F}) {
-      mesh.Polygon(RoundCorners({{0, 0}, {0.46F, -0.08F}, {0.36F, 0.32F}}, 0.14F), {.at = kForward * (kFanFront - 0.03F), .turn = {0, 0, angle}, .color = kSteel});
+      mesh.Polygon(RoundCorners({{0, 0}, {0.46F, -0.08F}, {0.36F, 0.32F}}, 0.14F),
+                   {.at = kForward * (kFanFront - 0.03F), .turn = {0, 0, angle}, .color = kSteel});
     }
     mesh.Disc(0.11F, {.at = kForward * (kFanFront - 0.045F), .color = kMarking, .sides = 10});
   });
@@ -112,7 +121,8 @@ MeshPtr DraughtMesh(Vec2 size) {
     constexpr float kSpacing = 1.5F;
     AddGradient(mesh, size, kWhite.WithAlpha(0.5F), kWhite.WithAlpha(0.15F), kUp * (size.y / 2));
     for (int i = 1; static_cast<float>(i) * kSpacing < size.y - 0.3F; ++i) {
-      AddChevron(mesh, std::min(size.x * 0.6F, 1.3F), {.at = kUp * (static_cast<float>(i) * kSpacing), .color = kWhite.WithAlpha(0.8F)});
+      AddChevron(mesh, std::min(size.x * 0.6F, 1.3F),
+                 {.at = kUp * (static_cast<float>(i) * kSpacing), .color = kWhite.WithAlpha(0.8F)});
     }
   });
 }

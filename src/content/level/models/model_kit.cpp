@@ -27,7 +27,8 @@ void AddPlate(MeshBuilder& mesh, Vec2 size, float radius, const Part& part) {
 
 void AddStripes(MeshBuilder& mesh, Vec2 size, const Part& part) {
   const float slant = std::min({size.y * 0.7F, size.x / 3, 0.5F});
-  const int count = std::max(1, static_cast<int>((size.x - slant) / std::max(slant, 0.16F) + 1) / 2);
+  const int count =
+      std::max(1, static_cast<int>((size.x - slant) / std::max(slant, 0.16F) + 1) / 2);
   const float width = (size.x - slant) / static_cast<float>(2 * count - 1);
   const float y = size.y / 2;
   for (int i = 0; i < count; ++i) {

@@ -50,12 +50,13 @@ Destruction::Config AddWholeAndParts(GameObject& piece, Vec2 size, Vec2Int grid,
     object.SetLayer(Layers::kDebris);
     object.Add<MeshRenderer>({.mesh = part});
     object.Add<BoxCollider>({.size = {cell * kPartFit, 0.5F}});
-    config.rigidbodies.emplace_back(object.Add<RigidBody>({.mass = kPartMass,
-                                                           .angularDrag = 1,
-                                                           .isKinematic = true,
-                                                           .interpolate = true,
-                                                           .lockPosition = {.z = true},
-                                                           .lockRotation = {.x = true, .y = true}}));
+    config.rigidbodies.emplace_back(
+        object.Add<RigidBody>({.mass = kPartMass,
+                               .angularDrag = 1,
+                               .isKinematic = true,
+                               .interpolate = true,
+                               .lockPosition = {.z = true},
+                               .lockRotation = {.x = true, .y = true}}));
   }
   PoofEffect(std::min(Length(size) / 2, 1.5F), dust)(parts.AddChild("Dust"));
   return config;
@@ -66,9 +67,8 @@ Destruction::Config AddWholeAndParts(GameObject& piece, Vec2 size, Vec2Int grid,
 Template ReadBox(LevelObject& source) {
   return [size = ReadSize(source)](GameObject& piece) {
     const Vec2Int grid = GridFor(size, 0.5F);
-    Destruction::Config destruction =
-        AddWholeAndParts(piece, size, grid, CrateMesh(size), SplinterMesh(size / Vec2(grid)),
-                         Color::Hex(0xFFE7C2));
+    Destruction::Config destruction = AddWholeAndParts(
+        piece, size, grid, CrateMesh(size), SplinterMesh(size / Vec2(grid)), Color::Hex(0xFFE7C2));
     destruction.explodeForce = 220;
     piece.Add<Destruction>(std::move(destruction));
     piece.Add<Item>({.type = ItemType::Box, .trigger = AddReach(piece)});
@@ -76,16 +76,17 @@ Template ReadBox(LevelObject& source) {
 }
 
 Template ReadCrumblingWall(LevelObject& source) {
-  return [size = ReadSize(source), delay = source.Number("delay", 1.5F, 0.1F, 60)](GameObject& piece) {
-    const Vec2Int grid = GridFor(size, 0.7F);
-    Destruction::Config destruction =
-        AddWholeAndParts(piece, size, grid, CrackedWallMesh(size, grid),
-                         StoneMesh(size / Vec2(grid)), Color::Hex(0xF3E6D4));
-    destruction.signalPeriod = delay;
-    destruction.destructOnTrigger = true;
-    destruction.explodeForce = 60;
-    piece.Add<Destruction>(std::move(destruction));
-  };
+  return
+      [size = ReadSize(source), delay = source.Number("delay", 1.5F, 0.1F, 60)](GameObject& piece) {
+        const Vec2Int grid = GridFor(size, 0.7F);
+        Destruction::Config destruction =
+            AddWholeAndParts(piece, size, grid, CrackedWallMesh(size, grid),
+                             StoneMesh(size / Vec2(grid)), Color::Hex(0xF3E6D4));
+        destruction.signalPeriod = delay;
+        destruction.destructOnTrigger = true;
+        destruction.explodeForce = 60;
+        piece.Add<Destruction>(std::move(destruction));
+      };
 }
 
 }  // namespace clamber

@@ -58,8 +58,8 @@ GameObject& AddSurface(GameObject& piece, DynamicWater::Config surface, const Li
                        float grace) {
   const Vec2 size(surface.sizeX, surface.sizeY);
   GameObject& liquid = piece.AddChild(look.name, {-size / 2.0F, 0});
-  surface.meshRendererFront = liquid.Add<MeshRenderer>(
-      {.material = FrontMaterial(look, size.y), .shadows = Shadows::None});
+  surface.meshRendererFront =
+      liquid.Add<MeshRenderer>({.material = FrontMaterial(look, size.y), .shadows = Shadows::None});
   surface.meshRendererTop = liquid.Add<MeshRenderer>(
       {.material = MakeMaterial({.color = Lerp(look.crest, look.shallow, 0.4F),
                                  .lit = false,

@@ -23,14 +23,14 @@ struct PieceType {
 /// Null for an unknown name.
 const PieceType* FindPieceType(std::string_view name);
 
-PieceReader ReadCoin, ReadFinish, ReadKey;                    // collectables.cpp
-PieceReader ReadDoor, ReadLock, ReadSwitch;                   // doors.cpp
-PieceReader ReadSaw, ReadCircularSaw, ReadSpikes;             // blades.cpp
-PieceReader ReadGeyser, ReadGas;                              // jets.cpp
-PieceReader ReadLaser;                                        // laser.cpp
-PieceReader ReadWater, ReadLava;                              // liquids.cpp
-PieceReader ReadMovingWall, ReadConveyor, ReadPlatform;       // platforms.cpp
-PieceReader ReadBox, ReadCrumblingWall;                       // breakables.cpp
-PieceReader ReadPushZone, ReadPit, ReadHint;                  // zones.cpp
+PieceReader ReadCoin, ReadFinish, ReadKey;               // collectables.cpp
+PieceReader ReadDoor, ReadLock, ReadSwitch;              // doors.cpp
+PieceReader ReadSaw, ReadCircularSaw, ReadSpikes;        // blades.cpp
+PieceReader ReadGeyser, ReadGas;                         // jets.cpp
+PieceReader ReadLaser;                                   // laser.cpp
+PieceReader ReadWater, ReadLava;                         // liquids.cpp
+PieceReader ReadMovingWall, ReadConveyor, ReadPlatform;  // platforms.cpp
+PieceReader ReadBox, ReadCrumblingWall;                  // breakables.cpp
+PieceReader ReadPushZone, ReadPit, ReadHint;             // zones.cpp
 
 }  // namespace clamber

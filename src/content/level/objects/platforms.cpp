@@ -33,7 +33,8 @@ Template ReadMovingWall(LevelObject& source) {
 Template ReadConveyor(LevelObject& source) {
   if (!source.Has("heading")) source.Fail("it needs a heading");
   const HeadedRectangle belt = ReadHeadedRectangle(source);
-  if (belt.size.y < 2 * belt.size.x) source.Fail("it must be twice as long as wide, along its heading");
+  if (belt.size.y < 2 * belt.size.x)
+    source.Fail("it must be twice as long as wide, along its heading");
   return [belt, speed = source.Number("speed", 1, 0.1F, 10)](GameObject& piece) {
     piece.SetRotation(piece.rotation() * belt.turn);
     AddWallCollider(piece, belt.size);
@@ -56,7 +57,8 @@ Template ReadConveyor(LevelObject& source) {
 
 Template ReadPlatform(LevelObject& source) {
   source.ExpectUnturned();
-  return [size = source.size(), stiffness = source.Number("stiffness", 2, 0.5F, 20)](GameObject& piece) {
+  return [size = source.size(),
+          stiffness = source.Number("stiffness", 2, 0.5F, 20)](GameObject& piece) {
     AddModel(piece, PivotMesh());
     GameObject& plank = piece.AddChild("Plank");
     AddModel(plank, PlatformMesh(size));

@@ -6,7 +6,7 @@
 #include "content/level/models/machine_models.h"
 #include "content/level/objects/piece_kit.h"
 #include "content/level/objects/piece_types.h"
-#include "content/ui/theme.h"
+#include "content/ui/kit.h"
 #include "engine/actions/executor.h"
 #include "engine/actions/level_actions.h"
 #include "gameplay/hazards/area_force.h"
@@ -25,8 +25,8 @@ namespace {
 constexpr float kDraughtSpeed = 7;
 constexpr float kFanSpacing = 1.3F;
 
-constexpr float kCanvasUnits = 50;  ///< To a world unit.
-constexpr float kHintMargin = 10;
+constexpr float kCanvasUnits = 100;  ///< To a world unit.
+constexpr float kHintMargin = 20;
 /// A hint gives way before the creature's limbs get behind it.
 constexpr float kHintClearance = 0.4F;
 
@@ -41,17 +41,18 @@ void AddFans(GameObject& foot, float width) {
 
 void AddHintCard(GameObject& card, const std::string& text, Icon icon, Vec2 size) {
   card.Add<Image>({.color = theme::kPaper,
-                   .radius = 18,
-                   .border = 3,
+                   .radius = 36,
+                   .border = 6,
                    .borderColor = theme::kInk,
-                   .shadow = {theme::kInk.WithAlpha(0.25F), {0, -4}, 4}});
-  const float iconSide = icon == Icon::None ? 0 : std::min(size.y - 2 * kHintMargin, 40.0F);
+                   .shadow = {theme::kInk.WithAlpha(0.25F), {0, -8}, 8}});
+  const float iconSide = icon == Icon::None ? 0 : std::min(size.y - 2 * kHintMargin, 80.0F);
   if (iconSide > 0) {
-    AddWidget(card, "Icon", Anchored(anchor::kLeft, {kHintMargin + iconSide / 2, 0}, Vec2(iconSide)))
+    AddWidget(card, "Icon",
+              Anchored(anchor::kLeft, {kHintMargin + iconSide / 2, 0}, Vec2(iconSide)))
         .Add<Image>({.sprite = Sprite::Of(icon, theme::kPurple)});
   }
-  AddWidget(card, "Text", Stretched(kHintMargin + iconSide, 4, kHintMargin, 4))
-      .Add<Label>({.text = text, .size = 22, .color = theme::kInk, .wrap = true});
+  AddWidget(card, "Text", Stretched(kHintMargin + iconSide, 8, kHintMargin, 8))
+      .Add<Label>({.text = text, .size = 42, .color = theme::kInk, .wrap = true});
 }
 
 }  // namespace
@@ -106,15 +107,14 @@ Template ReadPit(LevelObject& source) {
 }
 
 Template ReadHint(LevelObject& source) {
-  static constexpr std::array<std::string_view, 9> kNames{
-      "none", "up", "down", "left", "right", "warning", "key", "doll", "touch"};
+  static constexpr std::array<std::string_view, 9> kNames{"none",    "up",  "down", "left", "right",
+                                                          "warning", "key", "doll", "touch"};
   static constexpr std::array<Icon, kNames.size()> kIcons{
       Icon::None,    Icon::ArrowUp, Icon::ArrowDown, Icon::ArrowBack, Icon::ArrowForward,
       Icon::Warning, Icon::Key,     Icon::Doll,      Icon::Touch};
   return [text = source.Text("text", 120), icon = kIcons[source.Choice("icon", kNames)],
           size = source.size()](GameObject& piece) {
-    GameObject& card = AddWidget(piece, "Hint", Centered(size * kCanvasUnits));
-    card.Add<Canvas>({.space = CanvasSpace::World, .worldUnitSize = 1 / kCanvasUnits});
+    GameObject& card = AddWorldCanvas(piece, "Hint", {}, size * kCanvasUnits);
     AddHintCard(card, text, icon, size * kCanvasUnits);
 
     piece.SetLayer(Layers::kBodyZone);

@@ -1,0 +1,87 @@
+#include <array>
+
+#include "content/factory/floor_plan.h"
+#include "content/factory/hall/hall.h"
+#include "content/factory/hall/paint.h"
+#include "content/factory/hall/palette.h"
+#include "content/factory/hall/props.h"
+#include "content/factory/hall/scenery.h"
+#include "gameplay/tags.h"
+#include "platform/navigation/nav_mesh_surface.h"
+#include "platform/physics/collider.h"
+
+namespace clamber::hall {
+namespace {
+
+using namespace plan;
+
+constexpr float kWidth = kEast - kWest;
+constexpr int kTilesAcross = 12;
+
+struct Furniture {
+  const char* name;
+  void (*model)(MeshBuilder&);
+};
+
+constexpr std::array<Furniture, 4> kFurniture{{{"toy shelf", ToyShelf},
+                                               {"barrels", Barrels},
+                                               {"toy blocks", ToyBlocks},
+                                               {"parcel pallet", ParcelPallet}}};
+
+void PaintFloor(MeshBuilder& mesh) {
+  Checker(mesh, {0, (kHubNorth + kHubSouth) / 2}, {kWidth, kHubNorth - kHubSouth},
+          {kTilesAcross, 7}, kCream.Darker(0.01F), kSand.Lighter(0.25F));
+  for (int zone = 0; zone < kZoneCount; ++zone) {
+    const Color color = kZoneColors.at(zone);
+    const float z = kZoneZ.at(zone);
+    Checker(mesh, {0, z}, {kWidth, kZoneDepth}, {kTilesAcross, 5}, color.Lighter(0.76F),
+            color.Lighter(0.68F));
+    // Each zone is edged on the side that faces the middle of the hall.
+    Patch(mesh, {0, z - Sign(z) * (kZoneDepth / 2 - 0.12F)}, {kWidth, 0.24F}, color.Lighter(0.15F),
+          Coat::Line);
+  }
+
+  constexpr Vec2 kWalkway{kWidth, kDoorWidth - 0.6F};
+  Patch(mesh, {0, kDoorZ}, kWalkway, kWhite.Darker(0.015F), Coat::Cover);
+  for (const float side : {-1.0F, 1.0F}) {
+    const float z = kDoorZ + side * kWalkway.y / 2;
+    Dashes(mesh, {kWest, z}, {kEast, z}, 16, 0.14F, kBrick.Lighter(0.25F), Coat::Line);
+  }
+}
+
+/// Fills the strips between the outer machines and the walls.
+void AddFurniture(GameObject& root) {
+  constexpr float kX = kEast - 1.05F;
+  int piece = 0;
+  for (int zone = 0; zone < kZoneCount; ++zone, ++piece) {
+    for (const float x : {-kX, kX}) {
+      const Furniture& furniture = kFurniture.at(piece++ % kFurniture.size());
+      const Vec3 at{x, 0, Machine(zone, 0).z};
+      AddModel(root, furniture.name, furniture.model, at);
+      AddBlock(root, at, {2.1F, 2.4F});
+    }
+  }
+  for (const Vec3 at : {Vec3(kWest + 0.6F, 0, kHubNorth - 0.7F),
+                        Vec3(kEast - 0.6F, 0, kHubNorth - 0.7F),
+                        Vec3(kWest + 0.6F, 0, kSouth + 0.8F),
+                        Vec3(kEast - 0.6F, 0, kSouth + 0.8F)}) {
+    AddModel(root, "potted plant", PottedPlant, at);
+    AddBlock(root, at, {1, 1});
+  }
+}
+
+}  // namespace
+
+void AddFloor(GameObject& root) {
+  const Bounds hall{{0, 0, (kNorth + kSouth) / 2}, {kWidth / 2, 0, (kNorth - kSouth) / 2}};
+  GameObject& floor = AddGroundModel(root, "floor", PaintFloor);
+  floor.Add<NavMeshSurface>({.floors = {hall, kStaffYard}});
+
+  // The only thing that limbs plant on. It reaches past the walls, as their rays do.
+  floor.SetLayer(Layers::kWalls);
+  floor.Add<BoxCollider>({.size = hall.size() + Vec3(16, 2, 16), .center = hall.center - kUp});
+
+  AddFurniture(root);
+}
+
+}  // namespace clamber::hall

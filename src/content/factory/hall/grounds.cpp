@@ -1,0 +1,130 @@
+#include <array>
+#include <cmath>
+
+#include "content/factory/floor_plan.h"
+#include "content/factory/hall/hall.h"
+#include "content/factory/hall/paint.h"
+#include "content/factory/hall/palette.h"
+#include "content/factory/hall/props.h"
+#include "content/factory/hall/scenery.h"
+#include "content/ui/theme.h"
+#include "platform/core/random.h"
+#include "platform/render/outline.h"
+
+namespace clamber::hall {
+namespace {
+
+using namespace plan;
+
+constexpr float kHorizon = 150;
+constexpr float kPavement = 2.2F;  ///< Its width, from the walls' inner faces.
+constexpr float kRoadX = -16.5F;
+constexpr float kRoadWidth = 6.4F;
+
+/// The four sides of a rectangle round the hall that reach from `inner` to `outer` beyond it.
+/// Nothing is painted under the hall, since each coat costs a software renderer dearly.
+void Surround(MeshBuilder& mesh, float inner, float outer, Color color) {
+  const float depth = outer - inner;
+  const float middle = (inner + outer) / 2;
+  for (const float z : {kNorth + middle, kSouth - middle}) {
+    Patch(mesh, {0, z}, {2 * (kEast + outer), depth}, color);
+  }
+  for (const float x : {kEast + middle, kWest - middle}) {
+    Patch(mesh, {x, (kNorth + kSouth) / 2}, {depth, kNorth - kSouth + 2 * inner}, color);
+  }
+}
+
+void PaintGrounds(MeshBuilder& mesh) {
+  Surround(mesh, 0, kPavement, kConcrete);
+  Surround(mesh, kPavement, kHorizon, kGrass);
+
+  Patch(mesh, {kRoadX, 0}, {kRoadWidth + 0.7F, 2 * kHorizon}, kConcrete, Coat::Cover);
+  Patch(mesh, {kRoadX, 0}, {kRoadWidth, 2 * kHorizon}, kAsphalt, Coat::Line);
+  Dashes(mesh, {kRoadX, kDoorZ + 3}, {kRoadX, 70}, 22, 0.2F, kCream, Coat::Pad);
+  Dashes(mesh, {kRoadX, kDoorZ - 3}, {kRoadX, -55}, 16, 0.2F, kCream, Coat::Pad);
+  for (int stripe = -2; stripe <= 2; ++stripe) {
+    Patch(mesh, {kRoadX + 1.2F * static_cast<float>(stripe), kDoorZ}, {0.65F, kDoorWidth}, kCream,
+          Coat::Pad);
+  }
+  Patch(mesh, {kWest - kPavement - 0.7F, kDoorZ}, {1.4F, kDoorWidth}, kConcrete, Coat::Cover);
+
+  const Vec3 yard = kStaffYard.center + kRight * 0.5F;
+  Checker(mesh, {yard.x, yard.z}, {kStaffYard.size().x, kStaffYard.size().z}, {6, 5}, kConcrete,
+          kConcrete.Darker(0.04F), Coat::Cover);
+}
+
+void StaffHouse(MeshBuilder& mesh) {
+  constexpr Vec3 kSize{6.6F, 3, 4};
+  mesh.Box(kSize, {.at = {0, kSize.y / 2, 0}, .color = kCream, .glow = 0.3F});
+  mesh.Extrude({{-2.4F, 0}, {2.4F, 0}, {0, 1.4F}}, kSize.x + 0.6F, 0.08F,
+               {.at = {0, kSize.y, 0}, .turn = {0, 90, 0}, .color = theme::kBlue});
+  mesh.Box({0.8F, 1.4F, 0.8F}, {.at = {2, 4.1F, 0.3F}, .color = kBrick});
+  mesh.Box({1, 0.2F, 1}, {.at = {2, 4.8F, 0.3F}});
+}
+
+void Works(MeshBuilder& mesh) {
+  mesh.Group({.at = {-6, 0, 0}}, [&] { Silo(mesh, theme::kPink); });
+  mesh.Group({.at = {-1.6F, 0, 1.5F}}, [&] { Silo(mesh, theme::kBlue); });
+  mesh.Group({.at = {4, 0, 0}}, [&] { Chimney(mesh); });
+  mesh.Group({.at = {7.2F, 0, 1}}, [&] { Chimney(mesh); });
+}
+
+void FlowerBed(MeshBuilder& mesh) {
+  constexpr std::array kPetals{kWhite, theme::kPink, theme::kYellow};
+  Shape(mesh, {}, ArcOutline(1.5F, 0, 330, 11), kGrass.Darker(0.06F), Coat::Cover);
+  RandomGenerator random;
+  for (const Color color : kPetals) {
+    const Vec2 at = random.InsideUnitCircle() * 1.1F;
+    Shape(mesh, at, StarOutline(5, 0.28F, 0.17F), color, Coat::Line);
+  }
+}
+
+bool IsLawn(Vec3 at) {
+  constexpr float kClearance = 1.2F;
+  const std::array<Bounds, 4> taken{{
+      {{0, 0, (kNorth + kSouth) / 2}, {kEast + kPavement, 0, (kNorth - kSouth) / 2 + kPavement}},
+      {{kRoadX, 0, 0}, {kRoadWidth / 2, 0, kHorizon}},
+      {kStaffYard.center + kForward, kStaffYard.extents + Vec3(0.5F, 0, 4.5F)},
+      {{0, 0, kNorth + 5}, {9, 0, 3}},
+  }};
+  for (const Bounds& area : taken) {
+    if (Bounds{area.center, area.extents + kClearance}.Contains(at)) return false;
+  }
+  return true;
+}
+
+/// One plant in each cell of a grid, as far as a wide window sees. Those of a kind share a mesh, so
+/// that they are drawn together and only when in view.
+void AddPlants(GameObject& root) {
+  constexpr float kCell = 5.4F;
+  RandomGenerator random(7);
+  for (int row = -6; row <= 8; ++row) {
+    for (int column = -6; column <= 6; ++column) {
+      const Vec2 cell = Vec2(column, row) * kCell + random.InsideUnitCircle() * 1.7F;
+      const Vec3 at{cell.x, 0, cell.y};
+      const float kind = random.Value();
+      if (!IsLawn(at)) continue;
+      GameObject& plant = kind < 0.25F  ? AddModel(root, "round tree", RoundTree, at)
+                          : kind < 0.5F ? AddModel(root, "pine tree", PineTree, at)
+                          : kind < 0.7F ? AddModel(root, "bush", Bush, at)
+                                        : AddGroundModel(root, "flower bed", FlowerBed, at);
+      plant.SetLocalScale(random.Range(0.85F, 1.15F));
+      plant.SetLocalRotation(Euler(0, random.Range(0.0F, 360.0F), 0));
+    }
+  }
+}
+
+}  // namespace
+
+void AddGrounds(GameObject& root) {
+  AddGroundModel(root, "grounds", PaintGrounds);
+  AddModel(root, "staff house", StaffHouse, (kStaffEntrance + kStaffExit) / 2.0F + kForward * 2.5F);
+  AddModel(root, "works", Works, {0, 0, kNorth + 4.6F});
+  AddModel(root, "red truck", [](MeshBuilder& mesh) { Truck(mesh, theme::kRed); },
+           {kRoadX + 1.6F, 0, 5});
+  AddModel(root, "blue truck", [](MeshBuilder& mesh) { Truck(mesh, theme::kBlue); },
+           {kRoadX + 1.6F, 0, -12});
+  AddPlants(root);
+}
+
+}  // namespace clamber::hall

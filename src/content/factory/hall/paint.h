@@ -1,0 +1,32 @@
+// Flat shapes for the ground. Positions and sizes are along x and z.
+#pragma once
+
+#include "platform/render/mesh_builder.h"
+
+namespace clamber::hall {
+
+/// What is painted over what. Each coat lies a hair above the one before.
+enum class Coat { Ground, Cover, Line, Pad, Rim, Emblem };
+
+void Patch(MeshBuilder& mesh, Vec2 center, Vec2 size, Color color, Coat coat = Coat::Ground);
+void Shape(MeshBuilder& mesh, Vec2 center, const std::vector<Vec2>& outline, Color color, Coat coat,
+           float turn = 0);
+
+void Checker(MeshBuilder& mesh, Vec2 center, Vec2 size, Vec2Int tiles, Color light, Color dark,
+             Coat coat = Coat::Ground);
+
+/// `count` dashes, with gaps of half their length, along a line parallel to x or z.
+void Dashes(MeshBuilder& mesh, Vec2 from, Vec2 to, int count, float width, Color color, Coat coat);
+
+/// A band of slanted yellow and dark stripes along x.
+void HazardBand(MeshBuilder& mesh, Vec2 center, Vec2 size);
+
+/// A place to stand: a rounded square with a white rim, and an emblem on it.
+void Pad(MeshBuilder& mesh, Vec2 center, float size, Color color, const std::vector<Vec2>& emblem,
+         float emblemTurn = 0);
+
+/// About one unit across. The arrow points along +y, which is north on the ground.
+std::vector<Vec2> ArrowOutline();
+std::vector<Vec2> PlusOutline();
+
+}  // namespace clamber::hall

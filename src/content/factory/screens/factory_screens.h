@@ -1,0 +1,34 @@
+// What lies over the factory on the screen. Each function adds to the scene's main canvas.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/game_object.h"
+
+namespace clamber {
+
+namespace meta {
+class BuildButton;
+class CurrencyDisplay;
+class ExitButton;
+class StatsInfoContainer;
+class TutorialPointer;
+class UpgradePanel;
+}  // namespace meta
+
+/// Money and dolls, at the top right.
+std::vector<Ref<meta::CurrencyDisplay>> AddCurrencyDisplays(GameObject& canvas);
+
+meta::ExitButton& AddExitButton(GameObject& canvas);
+
+meta::BuildButton& AddBuildPanel(GameObject& canvas);
+
+meta::UpgradePanel& AddUpgradePanel(GameObject& canvas, meta::StatsInfoContainer& statsInfo);
+
+/// The edge arrow and the hand over the build panel, and their marker under `world`.
+meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world);
+
+/// From the bottom of the screen to the middle of the build panel.
+inline constexpr float kBuildPanelHeight = 120;
+
+}  // namespace clamber

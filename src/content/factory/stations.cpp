@@ -1,0 +1,145 @@
+#include "content/factory/stations.h"
+
+#include "content/factory/floor_plan.h"
+#include "content/factory/food/food_stations.h"
+#include "content/factory/hall/paint.h"
+#include "content/factory/hall/palette.h"
+#include "content/factory/hall/scenery.h"
+#include "content/factory/staff/employee_road.h"
+#include "content/factory/staff/employee_template.h"
+#include "content/ui/kit.h"
+#include "factory/employees/employee_distributor.h"
+#include "factory/food/food_distributor.h"
+#include "factory/food/food_generator.h"
+#include "factory/stats/upgrade_terminal.h"
+#include "factory/triggers/exit.h"
+#include "platform/physics/collider.h"
+#include "platform/render/outline.h"
+#include "platform/ui/canvas.h"
+
+namespace clamber {
+namespace {
+
+using namespace hall;
+using namespace plan;
+
+constexpr Vec2 kTerminalSize{2, 1.4F};
+
+Vec2 PadOf(Vec3 station) { return {station.x + kStationPad.x, station.z + kStationPad.z}; }
+
+void PaintPads(MeshBuilder& mesh) {
+  Pad(mesh, PadOf(kGenerator), kStationPadSize, theme::kOrange, ArrowOutline(), 180);
+  Pad(mesh, PadOf(kDistributor), kStationPadSize, theme::kBlue, ArrowOutline());
+  Pad(mesh, PadOf(kTerminal), kStationPadSize, theme::kPurple,
+      RoundCorners(StarOutline(5, 0.75F, 0.36F), 0.1F, 2));
+  Pad(mesh, {kExit.x + 0.7F, kExit.z}, kPadSize, theme::kGreen, ArrowOutline(), -90);
+}
+
+GameObject& AddSign(GameObject& parent, Vec3 at, const std::string& text, Icon icon, Color color) {
+  constexpr float kTextSize = 48;
+  GameObject& sign =
+      AddSignCanvas(parent, "Sign", at, {TextWidth(text) * kTextSize + 125, 84});
+  AddImage(sign, "board", Stretched(),
+           {.color = color, .radius = 30, .border = 7, .borderColor = kWhite});
+  AddSprite(sign, Anchored(anchor::kLeft, {50, 0}, {56, 56}), Sprite::Of(icon));
+  AddLabel(sign, "sign", Stretched(82, 0, 22, 0), {.text = text, .size = kTextSize});
+  return sign;
+}
+
+void ModelTerminal(MeshBuilder& mesh) {
+  using namespace theme;
+  mesh.BevelBox({kTerminalSize.x, 0.3F, kTerminalSize.y}, 0.08F,
+                {.at = {0, 0.15F, 0}, .color = kSlate});
+  mesh.BevelBox({1.7F, 0.9F, 1.2F}, 0.14F, {.at = {0, 0.7F, 0}, .color = kPurple});
+  float x = -0.5F;
+  for (const Color color : {kRed, kYellow, kGreen}) {
+    mesh.Dome(0.15F, {.at = {x, 1.15F, -0.35F}, .color = color, .sides = 8});
+    x += 0.5F;
+  }
+  mesh.Group({.at = {0, 1.85F, 0.4F}, .turn = {25, 0, 0}}, [&] {
+    mesh.BevelBox({2, 1.6F, 0.4F}, 0.14F, {.color = kCream});
+    mesh.Polygon(RoundCorners(RectangleOutline({1.65F, 1.25F}), 0.15F),
+                 {.at = {0, 0, -0.21F}, .color = kInk, .glow = 1});
+    mesh.Polygon(ArrowOutline(), {.at = {0.4F, -0.02F, -0.22F},
+                                  .scale = Vec3(0.55F),
+                                  .color = kGreen.Lighter(0.3F),
+                                  .glow = 1});
+    for (const float bar : {1.0F, 2.0F, 3.0F}) {
+      mesh.Quad({0.16F, 0.25F * bar}, {.at = {0.23F * bar - 0.83F, 0.125F * bar - 0.4F, -0.22F},
+                                       .color = kYellow,
+                                       .glow = 1});
+    }
+  });
+}
+
+/// Answers its sign.
+GameObject& AddTerminal(GameObject& root) {
+  GameObject& terminal = root.AddChild("Upgrade terminal", kTerminal);
+  AddModel(terminal, "terminal", ModelTerminal);
+  AddBlock(root, kTerminal, kTerminalSize);
+  AddStandingTrigger(terminal, kStationPadSize / 2 - 0.2F, kStationPad);
+
+  GameObject& dial = AddSignCanvas(terminal, "Dial", {0, 2, 0}, {150, 150});
+  AddImage(dial, "face", Stretched(), {.color = theme::kInk, .radius = kRound});
+  Image& fill = AddImage(dial, "fill", Stretched(9),
+                         {.color = theme::kGreen, .radius = kRound, .fillMethod = FillMethod::Radial});
+  AddSprite(dial, Stretched(28), theme::OutlinedIcon(Icon::Upgrade));
+  terminal.Add<meta::UpgradeTerminal>({.canvasGroup = dial.Add<CanvasGroup>(), .progressBar = fill});
+  return AddSign(terminal, {0.2F, 3.4F, 1}, "Upgrades", Icon::Upgrade, theme::kPurple);
+}
+
+/// A striped awning over the opening in the wall.
+void ModelExit(MeshBuilder& mesh) {
+  constexpr int kStripes = 7;
+  constexpr float kSpan = kDoorWidth + 1.2F;
+  constexpr float kStripe = kSpan / kStripes;
+  for (int i = 0; i < kStripes; ++i) {
+    const float z = kStripe * (static_cast<float>(i) + 0.5F) - kSpan / 2;
+    mesh.Box({1.7F, 0.14F, kStripe}, {.at = {-0.5F, 2.85F, z},
+                                      .turn = {0, 0, 14},
+                                      .color = i % 2 == 0 ? theme::kGreen : kCream});
+  }
+}
+
+meta::EmployeeDistributor& AddStaff(GameObject& root, meta::FoodDistributor& distributor) {
+  GameObject& staff = root.AddChild("Staff");
+  GameObject& entrance = staff.AddChild("Entrance", kStaffEntrance, LookRotation(-kForward));
+  GameObject& exit = staff.AddChild("Way home", kStaffExit, LookRotation(-kForward));
+  GameObject& waitingPoint = staff.AddChild("Waiting point", kWaitingPoint);
+  AddStaffEntrance(entrance);
+  AddStaffExit(exit);
+  AddWaitingPoint(waitingPoint);
+  AddCheckpointGate(staff.AddChild("Gate", kGate, LookRotation(-kRight)));
+  return staff.Add<meta::EmployeeDistributor>(
+      {.employeePrefab = EmployeeTemplate(),
+       .foodDistributor = distributor,
+       .spawnPoint = entrance,
+       .checkpointPoints =
+           AddEmployeeLine(staff.AddChild("Line", kLineFront, LookRotation(-kRight)), kLinePlaces),
+       .foodDistributorPoint = staff.AddChild("Service point", kDistributor + kServicePoint),
+       .waitingFreeFactoryPoint = waitingPoint,
+       .exitPoint = exit});
+}
+
+}  // namespace
+
+Stations AddStations(GameObject& root, const std::vector<int>& distributorCapacities) {
+  AddGroundModel(root, "station pads", PaintPads);
+  AddBlock(root, kGenerator, {kGeneratorSize.x, kGeneratorSize.z});
+  AddBlock(root, kDistributor, {kDistributorSize.x, kDistributorSize.z});
+  auto& distributor =
+      AddFoodDistributor(root.AddChild("Food distributor", kDistributor), distributorCapacities);
+
+  GameObject& exit = root.AddChild("Exit", kExit);
+  AddModel(exit, "exit awning", ModelExit);
+  exit.Add<BoxCollider>({.size = {1.4F, 2, kDoorWidth}, .center = kUp, .isTrigger = true});
+
+  return {.generator = AddFoodGenerator(root.AddChild("Food generator", kGenerator)),
+          .distributor = distributor,
+          .employees = AddStaff(root, distributor),
+          .exit = exit.Add<meta::ExitTrigger>(),
+          .terminalSign = AddTerminal(root),
+          .exitSign = AddSign(exit, {1.2F, 3, 0}, "Exit", Icon::Run, theme::kGreen)};
+}
+
+}  // namespace clamber

@@ -1,0 +1,158 @@
+#include "content/factory/zones.h"
+
+#include <fmt/core.h>
+
+#include "content/effects/effects.h"
+#include "content/factory/hall/paint.h"
+#include "content/factory/hall/palette.h"
+#include "content/factory/hall/props.h"
+#include "content/factory/hall/scenery.h"
+#include "content/ui/kit.h"
+#include "factory/buildings/build_zone.h"
+#include "factory/buildings/building_status.h"
+#include "factory/production/factory_zone.h"
+#include "platform/navigation/nav_mesh_surface.h"
+#include "platform/physics/collider.h"
+#include "platform/render/outline.h"
+
+namespace clamber {
+namespace {
+
+using namespace hall;
+using namespace plan;
+using meta::BuildState;
+
+constexpr float kTriggerRadius = 1.1F;
+constexpr Vec3 kTagOffset = kPadToMachine + Vec3(0, 0.55F, -1.5F);
+
+Image& AddTag(GameObject& parent, Vec2 size, Color color) {
+  return AddImage(AddSignCanvas(parent, "Tag", kTagOffset, size), "pill", Stretched(),
+                  {.color = color,
+                   .radius = kRound,
+                   .border = 8,
+                   .borderColor = kWhite,
+                   .shadow = {.color = theme::kInk.WithAlpha(0.3F), .offset = {0, -9}}});
+}
+
+/// The part that all buildings share: the trigger, the pad and the two tags.
+meta::Building::Config AddSalesStand(GameObject& building, int id, int price, BuildState state) {
+  AddStandingTrigger(building, kTriggerRadius);
+  GameObject& status = building.AddChild("Status");
+
+  GameObject& closed = status.AddChild("Closed");
+  AddSprite(AddTag(closed, {130, 130}, theme::kMuted).gameObject(), Stretched(28),
+            Sprite::Of(Icon::Lock));
+
+  GameObject& opened = status.AddChild("For sale");
+  GameObject& pad = AddGroundModel(opened, "build pad", [](MeshBuilder& mesh) {
+    Pad(mesh, {}, kPadSize, theme::kYellow, PlusOutline());
+  });
+  Image& tag = AddTag(opened, {price < 100 ? 220 : 290, 104}, kWhite);
+  GameObject& pill = tag.gameObject();
+
+  auto& display = status.Add<meta::BuildingStatus>(
+      {.closedDisplay = closed,
+       .openedDisplay = opened,
+       .icon = AddSprite(pill, Anchored(anchor::kLeft, {62, 0}, {76, 76}), {}),
+       .openBackground = tag,
+       .amountText = AddTitle(pill, "price-tag", Stretched(104, 4, 26, 0), "", 62),
+       .enoughMoneyColor = theme::kGreen,
+       .notEnoughMoneyColor = theme::kRed});
+  return {.buildingID = id,
+          .buildCost = price,
+          .currencyDisplay = display,
+          .baseState = state,
+          .interactPulseTarget = pad,
+          .interactPulseStrenght = 0.25F,
+          .interactPulseInterval = 0.5F};
+}
+
+/// Round for the player, who should slide past a machine rather than stick to it.
+void AddMachineBlock(GameObject& parent, Vec3 at) {
+  GameObject& block = parent.AddChild("Machine block", at + kUp);
+  block.Add<CapsuleCollider>({.radius = kMachineSize / 2, .height = 10});
+  block.Add<NavMeshObstacle>({.size = Vec3(kMachineSize)});
+}
+
+meta::FactoryZone& AddPlot(GameObject& parent, int zone, int index,
+                           const Economy::Machine& machine) {
+  const Color color = kZoneColors.at(zone);
+  GameObject& plot = parent.AddChild(fmt::format("Plot {}-{}", zone, index), PlotPad(zone, index));
+  AddGroundModel(
+      plot, fmt::format("machine mat {}", zone),
+      [color](MeshBuilder& mesh) {
+        Shape(mesh, {}, RoundCorners(RectangleOutline(Vec2(kMachineSize + 0.6F)), 0.5F),
+              color.Lighter(0.42F), Coat::Cover);
+      },
+      kPadToMachine);
+  GameObject& gift = AddModel(
+      plot, fmt::format("gift {}", zone),
+      [color](MeshBuilder& mesh) { GiftBox(mesh, 2.3F, color, theme::kYellow.Lighter(0.3F)); },
+      kPadToMachine);
+
+  plot.SetActive(false);
+  return plot.Add<meta::FactoryZone>(
+      {.building = AddSalesStand(plot, index, machine.price, BuildState::Unlocked),
+       .productionType = machine.type,
+       .buildArea = gift,
+       .factoryHolder = plot.AddChild("Machine holder", kPadToMachine)});
+}
+
+// These two have their origin in the middle of the zone.
+
+void PaintSite(MeshBuilder& mesh) {
+  constexpr Vec2 kSize{kEast - kWest, kZoneDepth};
+  constexpr float kBand = 0.36F;
+  Checker(mesh, {}, kSize, {12, 5}, kConcrete.Darker(0.1F), kConcrete.Darker(0.14F), Coat::Cover);
+  // Raised over the zone's own edging.
+  mesh.Group({.at = kUp * 0.002F}, [&] {
+    for (const float side : {-1.0F, 1.0F}) {
+      HazardBand(mesh, {0, side * (kSize.y - kBand) / 2}, {kSize.x, kBand});
+    }
+  });
+}
+
+void ModelSite(MeshBuilder& mesh) {
+  for (const float x : kPlotX) {
+    mesh.Group({.at = {x, 0, Machine(0, 0).z - kZoneZ.front()}}, [&] {
+      mesh.Box({2.7F, 0.2F, 2.7F}, {.at = {0, 0.1F, 0}, .color = kWood.Darker(0.15F)});
+      mesh.BevelBox({2.4F, 1.3F, 2.4F}, 0.3F, {.at = {0, 0.75F, 0}, .color = kSteel});
+      mesh.BevelBox({1.5F, 0.9F, 1.5F}, 0.3F,
+                    {.at = {0.1F, 1.5F, 0.2F}, .turn = {0, 4 * x + 12, 0}, .color = kSteel.Lighter(0.15F)});
+      mesh.Mirrored([&] {
+        mesh.Box({0.1F, 1.1F, 2.44F}, {.at = {0.85F, 0.72F, 0}, .color = kSand});
+      });
+      mesh.Group({.at = {x < 0 ? 1.8F : -1.8F, 0, -1.3F}}, [&] { TrafficCone(mesh); });
+    });
+  }
+}
+
+}  // namespace
+
+meta::BuildZone& AddBuildZone(GameObject& parent, int index, const Economy::Zone& prices) {
+  GameObject& area = parent.AddChild(fmt::format("Workshop {}", index));
+  std::vector<Ref<meta::FactoryZone>> plots;
+  for (int plot = 0; plot < kPlotsPerZone; ++plot) {
+    AddMachineBlock(area, Machine(index, plot));
+    plots.emplace_back(AddPlot(area, index, plot, prices.machines.at(plot)));
+  }
+
+  GameObject& site = area.AddChild("Building site", {0, 0, kZoneZ.at(index)});
+  AddGroundModel(site, "site floor", PaintSite);
+  AddModel(site, "site", ModelSite);
+
+  GameObject& stand = area.AddChild(fmt::format("Zone {}", index), ZonePad(index));
+  const BuildState state = index == 0 ? BuildState::Unlocked : BuildState::Locked;
+  auto& zone = stand.Add<meta::BuildZone>({.building = AddSalesStand(stand, index, prices.dolls, state),
+                                           .factories = std::move(plots),
+                                           .closedView = site});
+  zone.onBuilded.Listen(zone, [index] {
+    for (int plot = 0; plot < kPlotsPerZone; ++plot) {
+      Instantiate(PoofEffect(kMachineSize * 0.6F), Machine(index, plot) + kUp);
+    }
+    Instantiate(ConfettiEffect(), Machine(index, 0) + kUp * 2.0F);
+  });
+  return zone;
+}
+
+}  // namespace clamber

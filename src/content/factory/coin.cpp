@@ -31,13 +31,12 @@ void Bundle(MeshBuilder& mesh) {
 
 void BuildPopup(GameObject& root) {
   root.Add<RectTransform>(Centered({140, 50}));
-  root.Add<meta::Popup>(
-      {.canvasGroup = root.Add<CanvasGroup>({.alpha = 0}),
-       .text = AddTitle(root, "gain", Centered({140, 50}, {0, 50}), "", 40,
-                        theme::kGreen.Lighter(0.35F)),
-       .icon = AddSprite(root, Centered({44, 44}, {0, 96}), {}),
-       .flySpeed = 60,
-       .flyDuration = 0.8F});
+  root.Add<meta::Popup>({.canvasGroup = root.Add<CanvasGroup>({.alpha = 0}),
+                         .text = AddTitle(root, "gain", Centered({140, 50}, {0, 50}), "", 40,
+                                          theme::kGreen.Lighter(0.35F)),
+                         .icon = AddSprite(root, Centered({44, 44}, {0, 96}), {}),
+                         .flySpeed = 60,
+                         .flyDuration = 0.8F});
 }
 
 void BuildCoin(GameObject& root) {
@@ -52,11 +51,12 @@ void BuildCoin(GameObject& root) {
   grabTrigger.SetEnabled(false);
 
   root.Add<Item>({.type = ItemType::MetaCoin, .trigger = reachTrigger});
-  root.Add<meta::DroppedMoney>({.startRotation = {-360, 90, 0},
-                                .flipYCurve = {{0, 0}, {0.3F, 0}, {0.7F, 1}, {0.85F, 0.85F}, {1, 1}},
-                                .popup = BuildPopup,
-                                .pickUpParticle = AddPickUpBurst(root, theme::kGreen),
-                                .triggers = {reachTrigger, grabTrigger}});
+  root.Add<meta::DroppedMoney>(
+      {.startRotation = {-360, 90, 0},
+       .flipYCurve = {{0, 0}, {0.3F, 0}, {0.7F, 1}, {0.85F, 0.85F}, {1, 1}},
+       .popup = BuildPopup,
+       .pickUpParticle = AddPickUpBurst(root, theme::kGreen),
+       .triggers = {reachTrigger, grabTrigger}});
 }
 
 }  // namespace

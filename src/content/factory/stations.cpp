@@ -37,8 +37,7 @@ void PaintPads(MeshBuilder& mesh) {
 
 GameObject& AddSign(GameObject& parent, Vec3 at, const std::string& text, Icon icon, Color color) {
   constexpr float kTextSize = 48;
-  GameObject& sign =
-      AddSignCanvas(parent, "Sign", at, {TextWidth(text) * kTextSize + 125, 84});
+  GameObject& sign = AddSignCanvas(parent, "Sign", at, {TextWidth(text) * kTextSize + 125, 84});
   AddImage(sign, "board", Stretched(),
            {.color = color, .radius = 30, .border = 7, .borderColor = kWhite});
   AddSprite(sign, Anchored(anchor::kLeft, {50, 0}, {56, 56}), Sprite::Of(icon));
@@ -65,9 +64,9 @@ void ModelTerminal(MeshBuilder& mesh) {
                                   .color = kGreen.Lighter(0.3F),
                                   .glow = 1});
     for (const float bar : {1.0F, 2.0F, 3.0F}) {
-      mesh.Quad({0.16F, 0.25F * bar}, {.at = {0.23F * bar - 0.83F, 0.125F * bar - 0.4F, -0.22F},
-                                       .color = kYellow,
-                                       .glow = 1});
+      mesh.Quad(
+          {0.16F, 0.25F * bar},
+          {.at = {0.23F * bar - 0.83F, 0.125F * bar - 0.4F, -0.22F}, .color = kYellow, .glow = 1});
     }
   });
 }
@@ -81,10 +80,12 @@ GameObject& AddTerminal(GameObject& root) {
 
   GameObject& dial = AddSignCanvas(terminal, "Dial", {0, 2, 0}, {150, 150});
   AddImage(dial, "face", Stretched(), {.color = theme::kInk, .radius = kRound});
-  Image& fill = AddImage(dial, "fill", Stretched(9),
-                         {.color = theme::kGreen, .radius = kRound, .fillMethod = FillMethod::Radial});
+  Image& fill =
+      AddImage(dial, "fill", Stretched(9),
+               {.color = theme::kGreen, .radius = kRound, .fillMethod = FillMethod::Radial});
   AddSprite(dial, Stretched(28), theme::OutlinedIcon(Icon::Upgrade));
-  terminal.Add<meta::UpgradeTerminal>({.canvasGroup = dial.Add<CanvasGroup>(), .progressBar = fill});
+  terminal.Add<meta::UpgradeTerminal>(
+      {.canvasGroup = dial.Add<CanvasGroup>(), .progressBar = fill});
   return AddSign(terminal, {0.2F, 3.4F, 1}, "Upgrades", Icon::Upgrade, theme::kPurple);
 }
 

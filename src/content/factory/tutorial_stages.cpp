@@ -25,13 +25,20 @@ constexpr Vec3 kPadToCoins{1, 0, 0.3F};
 
 Vec3 PositionOf(const Place& place) {
   switch (place.kind) {
-    case Kind::Zone: return plan::ZonePad(place.zone);
-    case Kind::Plot: return plan::PlotPad(place.zone, place.plot);
-    case Kind::Coins: return plan::PlotPad(place.zone, place.plot) + kPadToCoins;
-    case Kind::Generator: return plan::kGenerator + kStationPad;
-    case Kind::Distributor: return plan::kDistributor + kStationPad;
-    case Kind::Terminal: return plan::kTerminal + kStationPad;
-    case Kind::Exit: break;
+    case Kind::Zone:
+      return plan::ZonePad(place.zone);
+    case Kind::Plot:
+      return plan::PlotPad(place.zone, place.plot);
+    case Kind::Coins:
+      return plan::PlotPad(place.zone, place.plot) + kPadToCoins;
+    case Kind::Generator:
+      return plan::kGenerator + kStationPad;
+    case Kind::Distributor:
+      return plan::kDistributor + kStationPad;
+    case Kind::Terminal:
+      return plan::kTerminal + kStationPad;
+    case Kind::Exit:
+      break;
   }
   return plan::kExit + kRight * 0.7F;
 }

@@ -117,8 +117,9 @@ void ModelSite(MeshBuilder& mesh) {
     mesh.Group({.at = {x, 0, Machine(0, 0).z - kZoneZ.front()}}, [&] {
       mesh.Box({2.7F, 0.2F, 2.7F}, {.at = {0, 0.1F, 0}, .color = kWood.Darker(0.15F)});
       mesh.BevelBox({2.4F, 1.3F, 2.4F}, 0.3F, {.at = {0, 0.75F, 0}, .color = kSteel});
-      mesh.BevelBox({1.5F, 0.9F, 1.5F}, 0.3F,
-                    {.at = {0.1F, 1.5F, 0.2F}, .turn = {0, 4 * x + 12, 0}, .color = kSteel.Lighter(0.15F)});
+      mesh.BevelBox(
+          {1.5F, 0.9F, 1.5F}, 0.3F,
+          {.at = {0.1F, 1.5F, 0.2F}, .turn = {0, 4 * x + 12, 0}, .color = kSteel.Lighter(0.15F)});
       mesh.Mirrored([&] {
         mesh.Box({0.1F, 1.1F, 2.44F}, {.at = {0.85F, 0.72F, 0}, .color = kSand});
       });
@@ -143,9 +144,10 @@ meta::BuildZone& AddBuildZone(GameObject& parent, int index, const Economy::Zone
 
   GameObject& stand = area.AddChild(fmt::format("Zone {}", index), ZonePad(index));
   const BuildState state = index == 0 ? BuildState::Unlocked : BuildState::Locked;
-  auto& zone = stand.Add<meta::BuildZone>({.building = AddSalesStand(stand, index, prices.dolls, state),
-                                           .factories = std::move(plots),
-                                           .closedView = site});
+  auto& zone =
+      stand.Add<meta::BuildZone>({.building = AddSalesStand(stand, index, prices.dolls, state),
+                                  .factories = std::move(plots),
+                                  .closedView = site});
   zone.onBuilded.Listen(zone, [index] {
     for (int plot = 0; plot < kPlotsPerZone; ++plot) {
       Instantiate(PoofEffect(kMachineSize * 0.6F), Machine(index, plot) + kUp);

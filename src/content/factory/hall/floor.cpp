@@ -61,10 +61,9 @@ void AddFurniture(GameObject& root) {
       AddBlock(root, at, {2.1F, 2.4F});
     }
   }
-  for (const Vec3 at : {Vec3(kWest + 0.6F, 0, kHubNorth - 0.7F),
-                        Vec3(kEast - 0.6F, 0, kHubNorth - 0.7F),
-                        Vec3(kWest + 0.6F, 0, kSouth + 0.8F),
-                        Vec3(kEast - 0.6F, 0, kSouth + 0.8F)}) {
+  for (const Vec3& at :
+       {Vec3(kWest + 0.6F, 0, kHubNorth - 0.7F), Vec3(kEast - 0.6F, 0, kHubNorth - 0.7F),
+        Vec3(kWest + 0.6F, 0, kSouth + 0.8F), Vec3(kEast - 0.6F, 0, kSouth + 0.8F)}) {
     AddModel(root, "potted plant", PottedPlant, at);
     AddBlock(root, at, {1, 1});
   }

@@ -11,7 +11,8 @@ namespace meta {
 class RewardButton;
 }
 
-/// Adds a plain Button to a kit button of that colour, which is grey and stiff while it is disabled.
+/// Adds a plain Button to a kit button of that colour, which is grey and stiff while it is
+/// disabled.
 Button& MakeSwitchable(BlobButton& button, Color color);
 
 /// A green video button whose icon turns into a spinner while no video is ready.

@@ -39,8 +39,7 @@ meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world)
   GameObject& sign = hall::AddSignCanvas(marker, "Marker", {}, {100, 100});
   sign.Get<Canvas>().config.sortOrder = 1;
   AddArrow(sign, Centered({120, 120}, {0, 30}));
-  Label& text =
-      AddTitle(sign, "tutorial-text", Centered({760, 190}, {0, -190}), "", 70);
+  Label& text = AddTitle(sign, "tutorial-text", Centered({760, 190}, {0, -190}), "", 70);
   text.config.align = anchor::kTop;
 
   GameObject& overlay = AddWidget(canvas, "Tutorial");

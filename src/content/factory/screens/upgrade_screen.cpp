@@ -48,9 +48,9 @@ void BuildRow(GameObject& row, Ref<meta::StatsInfoContainer> statsInfo) {
            AddLabel(buttons, "stat-next", Centered({66, 28}, {-111, 2}),
                     {.size = 21, .color = kGreen.Darker(0.2F), .align = anchor::kRight}),
        .levelProgressSlider = AddProgressBar(row, TextLine(-33, 24)),
-       .maxLevelPlaceholder = AddTitle(row, "max", Anchored(anchor::kRight, {-80, 0}, kRowButton),
-                                       "MAX", 38, kYellow)
-                                  .gameObject(),
+       .maxLevelPlaceholder =
+           AddTitle(row, "max", Anchored(anchor::kRight, {-80, 0}, kRowButton), "MAX", 38, kYellow)
+               .gameObject(),
        .upgradeButtonsHolder = buttons,
        .upgradeButton = MakeSwitchable(paid.button, kYellow),
        .upgradeButtonByRewardAD =
@@ -74,7 +74,8 @@ meta::UpgradePanel& AddUpgradePanel(GameObject& canvas, meta::StatsInfoContainer
 
   panel.SetActive(false);
   return panel.Add<meta::UpgradePanel>(
-      {.element = [info = Ref<meta::StatsInfoContainer>(statsInfo)](GameObject& row) { BuildRow(row, info); },
+      {.element = [info = Ref<meta::StatsInfoContainer>(statsInfo)](
+                      GameObject& row) { BuildRow(row, info); },
        .elementHolder = rows,
        .closeButtons = {close.gameObject().Add<Button>()}});
 }

@@ -1,0 +1,100 @@
+#include "playtest/factory_journeys.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "common/game_scenes.h"
+#include "common/player_data.h"
+#include "content/factory/floor_plan.h"
+#include "content/factory/food/food_stations.h"
+#include "factory/player/player_controller.h"
+#include "gameplay/character/body_mover.h"
+#include "playtest/journeys.h"
+
+namespace clamber::playtest {
+namespace {
+
+constexpr int kFactoryLevel = 7;
+constexpr float kArrived = 0.5F;
+constexpr float kPassed = 0.9F;  ///< Near enough to a point on the way.
+constexpr float kRowClearance = 2.5F;
+
+bool InFactory() { return Scenes::activeName() == GameScenes::kMetaScene; }
+
+Vec3 Here() { return PlayerData::playerMover->headPosition() * Vec3(1, 0, 1); }
+
+/// Through the nearest gap of each row of machines or stations that is in the way.
+std::vector<Vec3> WayPoints(Vec3 from, Vec3 to) {
+  std::vector<Vec3> gaps{{0, 0, plan::kGenerator.z}};
+  for (int zone = 0; zone < plan::kZoneCount; ++zone) {
+    gaps.emplace_back(Sign(from.x + to.x) * plan::kPlotX.back() / 2, 0, plan::Machine(zone, 0).z);
+  }
+  const float heading = Sign(to.z - from.z);
+  std::erase_if(gaps, [&](Vec3 gap) { return (gap.z - from.z) * (gap.z - to.z) > 0; });
+  std::ranges::sort(gaps, {}, [heading](Vec3 gap) { return gap.z * heading; });
+
+  std::vector<Vec3> points;
+  for (const Vec3& gap : gaps) {
+    points.push_back(gap - kForward * heading * kRowClearance);
+    points.push_back(gap + kForward * heading * kRowClearance);
+  }
+  return points;
+}
+
+void SteerTo(Driver& driver, Vec3 point, float tolerance) {
+  const bool arrived = driver.StepUntil([&] {
+    if (!InFactory() || Distance(Here(), point) < tolerance) return true;
+    const Vec3 way = Normalized(point - Here());
+    driver.Stick({way.x, way.z});
+    return false;
+  });
+  if (!arrived) {
+    throw DriverError(fmt::format("Stuck at ({:.1f}, {:.1f}) on the way to ({:.1f}, {:.1f})",
+                                  Here().x, Here().z, point.x, point.z));
+  }
+}
+
+}  // namespace
+
+void EnterFactory(Driver& driver) {
+  ReachMenu(driver);
+  if (Driver::state().playerLevel < kFactoryLevel) SkipToLevel(driver, kFactoryLevel);
+  driver.WaitAndTap("factory");
+  driver.WaitFor("exit");
+  driver.Step(2);
+}
+
+void LeaveFactory(Driver& driver) {
+  driver.Tap("exit");
+  ReachMenu(driver);
+}
+
+void WalkTo(Driver& driver, Vec3 place) {
+  for (const Vec3& point : WayPoints(Here(), place)) SteerTo(driver, point, kPassed);
+  SteerTo(driver, place, kArrived);
+  driver.StickOff();
+  driver.StepSeconds(0.3F);
+}
+
+void Build(Driver& driver, Vec3 pad) {
+  WalkTo(driver, pad);
+  driver.WaitAndTap("build");
+}
+
+void CarryFood(Driver& driver) {
+  const auto& player = *FindFirst<meta::PlayerController>();
+  WalkTo(driver, plan::kGenerator + kStationPad);
+  if (!driver.StepUntil([&] { return player.takenFoodCount() >= player.foodCapacity(); })) {
+    throw DriverError("The generator gave no full stack");
+  }
+  WalkTo(driver, plan::kDistributor + kStationPad);
+  if (player.takenFoodCount() > 0) throw DriverError("The distributor did not take the food");
+}
+
+void OpenUpgrades(Driver& driver) {
+  WalkTo(driver, plan::kTerminal + kStationPad);
+  driver.WaitFor("close");
+}
+
+}  // namespace clamber::playtest

@@ -1,0 +1,39 @@
+#include "content/factory/food/food_template.h"
+
+#include "content/factory/palette.h"
+#include "factory/food/food.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace clamber {
+
+MeshPtr FoodMesh() {
+  return CachedMesh("factory/food", [](MeshBuilder& mesh) {
+    constexpr Color kBun = Color::Hex(0xF7A840);
+    constexpr float kBunHeight = 0.15F;
+    mesh.Taper(0.26F, 0.3F, 0.08F, {.at = {0, 0.04F, 0}, .color = kBun, .sides = 10});
+    mesh.Cylinder(0.32F, 0.07F,
+                  {.at = {0, 0.115F, 0}, .color = paint::kBrown.Darker(0.3F), .sides = 10});
+    mesh.Cylinder(0.35F, 0.04F, {.at = {0, 0.17F, 0}, .color = paint::kGreen, .sides = 7});
+    mesh.Dome(0.3F, {.at = {0, kFoodHeight - kBunHeight, 0},
+                     .scale = {1, kBunHeight / 0.3F, 1},
+                     .color = kBun,
+                     .sides = 10});
+    for (const float degrees : {20.0F, 140.0F, 260.0F}) {
+      mesh.Quad({0.07F, 0.04F}, {.at = Euler(0, degrees, 0) * Vec3(0.12F, kFoodHeight - 0.01F, 0),
+                                 .turn = {90, degrees, 0},
+                                 .color = paint::kCream});
+    }
+  });
+}
+
+Template FoodTemplate() {
+  return [](GameObject& root) {
+    root.SetName("Food");
+    root.Add<meta::Food>({
+        .renderer = root.Add<MeshRenderer>({.mesh = FoodMesh(), .shadows = Shadows::None}),
+        .flyHeightOffset = 1.4F,
+    });
+  };
+}
+
+}  // namespace clamber

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "content/creature/app_icon.h"
 #include "content/game.h"
 #include "platform/app/application.h"
 #include "platform/app/command_line.h"
@@ -31,6 +32,7 @@ void Play(const Flags& flags) {
   StartGame(flags.game);
 
   Window window({.title = "Clamber", .size = flags.size});
+  window.SetIcon(*AppIcon());
   Renderer renderer;
   const std::function<void()> draw = [&] {
     if (!window.visible()) return;

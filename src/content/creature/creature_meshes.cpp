@@ -13,6 +13,8 @@ namespace {
 using namespace skin_parts;
 
 constexpr Color kThroat = Color::Hex(0x4A1838);
+/// Eyes that followed the curve of the head all the way would look in two directions.
+constexpr float kEyeSplay = 0.55F;
 constexpr float kMouthRadius = 0.19F;
 /// Flat features are stacked this far apart.
 constexpr float kLayer = 0.008F;
@@ -104,15 +106,16 @@ MeshPtr EyeMesh() {
                          .glow = glow,
                          .sides = 18});
     };
-    lens(0.208F, 0.075F, kInk, 1);
+    lens(0.201F, 0.075F, kInk.Lighter(0.15F), 1);
     lens(0.192F, 0.105F, kWhite, 0.65F);
   });
 }
 
 MeshPtr PupilMesh() {
   return CachedMesh("pupil", [](MeshBuilder& mesh) {
-    mesh.Disc(0.105F, {.at = {0, 0, -0.108F}, .scale = {1, 1.1F, 1}, .color = kInk, .glow = 1});
-    mesh.Disc(0.036F, {.at = {-0.035F, 0.045F, -0.108F - kLayer}, .glow = 1});
+    mesh.Disc(0.122F, {.at = {0, 0, -0.108F}, .scale = {1, 1.12F, 1}, .color = kInk, .glow = 1});
+    mesh.Disc(0.044F, {.at = {-0.04F, 0.052F, -0.108F - kLayer}, .glow = 1});
+    mesh.Disc(0.02F, {.at = {0.045F, -0.05F, -0.108F - kLayer}, .glow = 1, .sides = 8});
   });
 }
 
@@ -149,8 +152,9 @@ std::vector<Part> EyePlaces(const FaceLayout& face) {
   std::vector<Part> places;
   for (const float side : {1.0F, -1.0F}) {
     const Vec3 at = face.eye * Vec3(side, 1, 1);
-    places.push_back(
-        {.at = at, .turn = OutwardTurn(at, face.roundness), .scale = Vec3(face.eyeSize)});
+    places.push_back({.at = at,
+                      .turn = OutwardTurn(at, face.roundness * kEyeSplay),
+                      .scale = Vec3(face.eyeSize)});
     if (face.oneEyed) break;
   }
   return places;

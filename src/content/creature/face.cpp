@@ -10,7 +10,7 @@
 namespace clamber {
 namespace {
 
-constexpr float kGazeReach = 0.075F;
+constexpr float kGazeReach = 0.062F;
 constexpr float kShortestStare = 1.2F;
 constexpr float kLongestStare = 4;
 constexpr float kBlinkSeconds = 0.18F;

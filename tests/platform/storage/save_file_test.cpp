@@ -1,0 +1,187 @@
+#include "platform/storage/save_file.h"
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+#include "platform/core/log.h"
+#include "platform/storage/durable_file.h"
+#include "platform/storage/preferences.h"
+#include "support/app_test.h"
+
+namespace clamber {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+enum class Size { Small, Large };
+
+struct Shelf {
+  Size size = Size::Small;
+  std::vector<bool> taken;
+
+  void Serialize(Archive& archive) {
+    archive.Field("size", size, Size::Small, Size::Large);
+    archive.Field("taken", taken);
+  }
+  bool operator==(const Shelf&) const = default;
+};
+
+struct Pantry {
+  int jars = 3;
+  std::int64_t stamp = 0;
+  float weight = 0;
+  std::string owner;
+  std::vector<Shelf> shelves;
+
+  void Serialize(Archive& archive) {
+    archive.Field("jars", jars, 0);
+    archive.Field("stamp", stamp);
+    archive.Field("weight", weight);
+    archive.Field("owner", owner);
+    archive.Field("shelves", shelves);
+  }
+  bool operator==(const Pantry&) const = default;
+};
+
+/// Lets no file of the process grow beyond a few bytes, like a disk that is nearly full.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit tight{8, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+ private:
+  rlimit _before{};
+};
+
+class SaveFileTest : public AppTest {
+ protected:
+  const std::string path = dataFolder.path() + "/save.json";
+  const SaveFile file{path};
+};
+
+TEST_F(SaveFileTest, KeepsNestedRecordsBesideOtherKeys) {
+  const Pantry pantry{7, 1LL << 40, 0.1F, "Zoë", {{Size::Large, {true, false}}, {}}};
+  EXPECT_EQ(file.Load("pantry", Pantry{.jars = 9}).jars, 9);
+  EXPECT_FALSE(fs::exists(path));
+
+  EXPECT_TRUE(file.Save("pantry", pantry));
+  EXPECT_TRUE(file.Save("flag", true));
+
+  EXPECT_EQ(file.Load("pantry", Pantry{}), pantry);
+  EXPECT_TRUE(file.KeyExists("flag"));
+  EXPECT_FALSE(file.KeyExists("other"));
+}
+
+TEST_F(SaveFileTest, AFieldThatTheFileLacksKeepsItsDefault) {
+  dataFolder.Write("save.json", R"({"pantry": {"weight": 2, "unknown": 1}})");
+  EXPECT_EQ(file.Load("pantry", Pantry{.jars = 9}), (Pantry{.jars = 9, .weight = 2}));
+}
+
+TEST_F(SaveFileTest, EveryKindOfDamageIsSetAsideReportedAndNeverOverwritten) {
+  const std::vector<std::string> damaged{
+      "",
+      R"({"pantry": {"jars": 1)",
+      "[1, 2]",
+      R"({"pantry": null})",
+      R"({"pantry": {"jars": "1"}})",
+      R"({"pantry": {"jars": 1.5}})",
+      R"({"pantry": {"jars": -1}})",
+      R"({"pantry": {"jars": 4294967297}})",
+      R"({"pantry": {"stamp": 9223372036854775808}})",
+      R"({"pantry": {"jars": 1, "weight": 1e39}})",
+      R"({"pantry": {"owner": 1}})",
+      R"({"pantry": {"shelves": {}}})",
+      R"({"pantry": {"shelves": [{"size": 2}]}})",
+      R"({"pantry": {"shelves": [{"taken": [1]}]}})",
+      R"({"deep": )" + std::string(5000, '[') + std::string(5000, ']') + "}",
+  };
+  const auto asideName = [](std::size_t i) {
+    return i == 0 ? "save.json.damaged" : fmt::format("save.json.{}.damaged", i + 1);
+  };
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    dataFolder.Write("save.json", damaged[i]);
+    EXPECT_EQ(file.Load("pantry", Pantry{}), Pantry{}) << i;
+    EXPECT_FALSE(fs::exists(path)) << i;
+    EXPECT_THAT(Log::recent().back().text, HasSubstr(asideName(i)));
+  }
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    EXPECT_EQ(dataFolder.Read(asideName(i)), damaged[i]);
+  }
+}
+
+TEST_F(SaveFileTest, AWriteSetsAsideDamageThatNoReadHasSeen) {
+  dataFolder.Write("save.json", "{oops");
+  EXPECT_TRUE(file.Save("count", 1));
+  EXPECT_EQ(dataFolder.Read("save.json.damaged"), "{oops");
+  EXPECT_EQ(file.Load("count", 0), 1);
+}
+
+TEST_F(SaveFileTest, AFailedWriteIsReportedAndLeavesTheOldValue) {
+  file.Save("weight", 1.0F);
+
+  fs::create_directories(path + ".tmp/in-the-way");
+  EXPECT_FALSE(file.Save("weight", 2.0F));
+  ExpectError("could not be saved");
+  fs::remove_all(path + ".tmp");
+
+  EXPECT_FALSE(file.Save("weight", std::numeric_limits<float>::quiet_NaN()));
+  ExpectError("finite");
+
+  EXPECT_EQ(file.Load("weight", 0.0F), 1);
+}
+
+TEST_F(SaveFileTest, ADiskThatFillsHalfWayLeavesTheOldFileWholeAndNoLitter) {
+  ReplaceFile(path, "old");
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  EXPECT_THROW((FullDisk(), ReplaceFile(path, "longer than the room left")), std::system_error);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(ReadWholeFile(path), "old");
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST_F(SaveFileTest, AProcessKilledInMidWriteLeavesTheOldValue) {
+  file.Save("count", 1);
+  const auto dieWhileSaving = [this] {
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    const FullDisk disk;
+    file.Save("count", 2);
+  };
+  EXPECT_EXIT(dieWhileSaving(), testing::KilledBySignal(SIGKILL), "");
+  ASSERT_TRUE(fs::exists(path + ".tmp"));
+
+  EXPECT_EQ(file.Load("count", 0), 1);
+  EXPECT_TRUE(file.Save("count", 3));
+  EXPECT_EQ(file.Load("count", 0), 3);
+}
+
+using PreferencesTest = AppTest;
+
+TEST_F(PreferencesTest, SurviveARestart) {
+  EXPECT_EQ(Preferences::GetInt("a", -1), -1);
+  Preferences::SetInt("a", 0);
+  Preferences::SetInt("b", 5);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("a", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("b"), 5);
+  EXPECT_FALSE(Preferences::HasKey("c"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
+  dataFolder.Write("preferences.json", R"({"a": "one"})");
+  EXPECT_EQ(Preferences::GetInt("a", -1), -1);
+  Preferences::SetInt("a", 2);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("a"), 2);
+  EXPECT_EQ(dataFolder.Read("preferences.json.damaged"), R"({"a": "one"})");
+}
+
+}  // namespace
+}  // namespace clamber

@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/data/game_data.h"
 #include "content/scenes/loading_scene.h"
 #include "content/startup/ad_rules.h"
 #include "content/startup/apps_settings_reader.h"
@@ -8,7 +9,8 @@
 namespace clamber {
 namespace {
 
-void LoadAssets([[maybe_unused]] const GameOptions& options) {
+void LoadAssets(const GameOptions& options) {
+  GameData::Load(options.levelFile);
   LoadAppsSettings();
   LoadAdRules();
 }

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/app_test.h"
-#include "support/skin_catalogue.h"
+#include "support/test_shop.h"
 
 namespace clamber {
 namespace {

@@ -72,7 +72,8 @@ TEST_F(CoinsTest, ADamagedRecordGivesItsDefaultAndSparesTheOthers) {
 TEST_F(CoinsTest, ASettingSavesAndAnnouncesOnlyRealChanges) {
   auto& setting = Assets::Add<SenserInfo>("setting", {.idData = 2});
   std::vector<bool> heard;
-  const Subscription listening = setting.onSwitch().Subscribe([&](bool on) { heard.push_back(on); });
+  const Subscription listening =
+      setting.onSwitch().Subscribe([&](bool on) { heard.push_back(on); });
   setting.SetEnable(true);
   setting.SwitchEnable();
   setting.SwitchEnable();
@@ -105,9 +106,9 @@ TEST_F(CoinsTest, ACounterStepsUpButShowsSpendingAtOnce) {
 
 TEST(NormalizationTest, ShortensByMagnitude) {
   const std::tuple<float, const char*, const char*> cases[] = {
-      {999, "0.0", "999"},    {999.6F, "0.0", "1000"}, {-1500, "0.0", "-1500"},
-      {1000, "0.0", "1.0K"},  {1250, "0.0", "1.3K"},   {2.5e6F, "0.0", "2.5M"},
-      {3e9F, "0.##", "3B"},   {1e12F, "0.0", "1.0T"},  {10400, "0", "10K"},
+      {999, "0.0", "999"},   {999.6F, "0.0", "1000"}, {-1500, "0.0", "-1500"},
+      {1000, "0.0", "1.0K"}, {1250, "0.0", "1.3K"},   {2.5e6F, "0.0", "2.5M"},
+      {3e9F, "0.##", "3B"},  {1e12F, "0.0", "1.0T"},  {10400, "0", "10K"},
   };
   for (const auto& [score, format, text] : cases) {
     EXPECT_EQ(Normalization::NormalizeScore(score, format), text);

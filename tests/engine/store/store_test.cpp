@@ -42,7 +42,8 @@ class StoreTest : public AppTest {
 
   static std::vector<ProductStatue> States(const Store& store) {
     std::vector<ProductStatue> states;
-    for (int id = 0; id < store.GetTotalProducts(); ++id) states.push_back(store.GetProductState(id));
+    for (int id = 0; id < store.GetTotalProducts(); ++id)
+      states.push_back(store.GetProductState(id));
     return states;
   }
 };

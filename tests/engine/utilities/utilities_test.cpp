@@ -21,9 +21,12 @@ TEST_F(UtilitiesTest, WeightedDrawsFollowTheirPercents) {
   EXPECT_NEAR(counts[7], 600, 70);
   EXPECT_EQ(counts[7] + counts[9], 2000);
 
-  EXPECT_THAT([] { IntelligentRandom::CustomRandom({{7, 0}}); },
-              testing::ThrowsMessage<ArgumentError>(
-                  "The data random is not right, please give total 100 right percents"));
+  EXPECT_THAT(
+      [] {
+        IntelligentRandom::CustomRandom({{7, 0}});
+      },
+      testing::ThrowsMessage<ArgumentError>(
+          "The data random is not right, please give total 100 right percents"));
 }
 
 TEST_F(UtilitiesTest, DrawsWithoutRepeatsLeaveAtLeastOneValue) {

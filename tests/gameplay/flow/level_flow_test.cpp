@@ -12,7 +12,7 @@
 #include "gameplay/levels/levels_manager.h"
 #include "support/app_test.h"
 #include "support/fake_ads.h"
-#include "support/skin_catalogue.h"
+#include "support/test_shop.h"
 
 namespace clamber {
 namespace {
@@ -71,7 +71,8 @@ class LevelFlowTest : public AppTest {
 
   static std::vector<bool> CoinsShown() {
     std::vector<bool> shown;
-    for (const Ref<Item>& coin : level().levelCoins()) shown.push_back(coin->gameObject().activeSelf());
+    for (const Ref<Item>& coin : level().levelCoins())
+      shown.push_back(coin->gameObject().activeSelf());
     return shown;
   }
 
@@ -94,7 +95,8 @@ TEST_F(LevelFlowTest, AWinIsReportedOnceEarnsADollAndLeadsToTheNextLevel) {
   Fail();
 
   EXPECT_TRUE(GameManager::isCompleted());
-  EXPECT_FALSE(GameManager::isPlaying() || GameManager::isFailed() || ControllerInputs::enableInputs);
+  EXPECT_FALSE(GameManager::isPlaying() || GameManager::isFailed() ||
+               ControllerInputs::enableInputs);
   EXPECT_EQ(listener.heard, "started completed ");
   EXPECT_THAT(services.EventsNamed("level_start"),
               ElementsAre(EventParams{{"level_number", 1}, {"level_name", 0}}));

@@ -22,6 +22,8 @@ constexpr double kLongestClockMove = 1e11;
 /// Leaves out the digits that only widening a float would add.
 double Tidy(double value) { return std::round(value * 1e6) / 1e6; }
 
+long Pixels(float length) { return std::lround(length); }
+
 Json ToJson(Vec3 point) { return {Tidy(point.x), Tidy(point.y), Tidy(point.z)}; }
 
 /// Commands count y from the top of the screen, and the game from the bottom.
@@ -74,12 +76,12 @@ void Ui(Driver&, CommandWords& words, Json& reply) {
   Json& widgets = reply["widgets"] = Json::array();
   for (const WidgetInfo& widget : VisibleWidgets()) {
     const Rect& rect = widget.rect;
-    widgets.push_back(
-        {{"name", widget.name},
-         {"rect",
-          {Tidy(rect.min.x), Tidy(FlipY(rect.max.y)), Tidy(rect.size().x), Tidy(rect.size().y)}},
-         {"text", widget.text},
-         {"tappable", widget.tappable}});
+    widgets.push_back({{"name", widget.name},
+                       {"rect",
+                        {Pixels(rect.min.x), Pixels(FlipY(rect.max.y)), Pixels(rect.size().x),
+                         Pixels(rect.size().y)}},
+                       {"text", widget.text},
+                       {"tappable", widget.tappable}});
   }
 }
 

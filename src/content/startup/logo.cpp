@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kOutline = 5;
 constexpr float kRopeWidth = 15;
-constexpr int kRopeSegments = 6;
+constexpr int kRopeSegments = 10;
 constexpr Color kFur = theme::kOrange;
 constexpr Color kShoe = Color::Hex(0x9A5B45);
 

@@ -16,6 +16,12 @@ constexpr float kPressedLighter = 0.3F;
 
 ImU32 Packed(Color color) { return ImColor(color.r, color.g, color.b, color.a); }
 
+/// The share of a rectangle's spare room that goes to the left of a text, and above it.
+Vec2 LeanOf(GuiAlignment alignment) {
+  if (alignment == GuiAlignment::MiddleCenter) return {0.5F, 0.5F};
+  return {alignment == GuiAlignment::UpperRight ? 1 : 0, 0};
+}
+
 void AddPanel(GuiRect rect, Color color, float rounding, std::string_view text, int fontSize) {
   ImGui::GetWindowDrawList()->AddRectFilled(
       {rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, Packed(color), rounding);
@@ -29,13 +35,11 @@ void Gui::Label(GuiRect rect, std::string_view text, const GuiStyle& style) {
   if (text.empty() || style.fontSize <= 0) return;
   const auto size = static_cast<float>(style.fontSize);
   const char* end = text.data() + text.size();
-  ImVec2 corner{rect.x, rect.y};
-  if (style.alignment == GuiAlignment::MiddleCenter) {
-    const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(size, std::numeric_limits<float>::max(),
-                                                          0, text.data(), end);
-    corner.x += (rect.width - extent.x) / 2;
-    corner.y += (rect.height - extent.y) / 2;
-  }
+  const ImVec2 extent =
+      ImGui::GetFont()->CalcTextSizeA(size, std::numeric_limits<float>::max(), 0, text.data(), end);
+  const Vec2 lean = LeanOf(style.alignment);
+  const ImVec2 corner{rect.x + (rect.width - extent.x) * lean.x,
+                      rect.y + (rect.height - extent.y) * lean.y};
   ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), size, corner, Packed(style.color),
                                       text.data(), end);
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "playtest/journeys.h"
+#include "support/app_test.h"
+
+namespace clamber {
+
+/// The whole game on a fresh installation, played by touches. A test fails if the game has logged
+/// an error by the time it ends or restarts.
+class GameTest : public testing::Test {
+ protected:
+  /// Starts the game at its loading scene. The folders in `settings` are filled in.
+  playtest::Driver& Launch(playtest::DriverSettings settings = {});
+  void Restart();
+  void TearDown() override;
+
+  /// Before Launch: replaces the first `from` in a file of a private copy of the assets.
+  void EditAsset(const std::string& file, std::string_view from, std::string_view to);
+
+  TempFolder dataFolder;
+  std::optional<playtest::Driver> game;
+
+ private:
+  void ExpectNoErrors() const;
+
+  std::optional<TempFolder> _assets;
+};
+
+}  // namespace clamber

@@ -5,6 +5,7 @@
 #include "apps/startup/apps_integration.h"
 #include "apps/startup/privacy_canvas.h"
 #include "apps/vibration/vibration_provider.h"
+#include "content/data/game_data.h"
 #include "content/startup/startup_screens.h"
 #include "engine/coins/currency_coins_data.h"
 #include "engine/settings/senser_info.h"
@@ -21,6 +22,10 @@ void BuildLoadingScene() {
 
   GameObject& shared = CreateObject("Apps");
   KeepAcrossLoads(shared);
+  shared.Add<apps::VibrationProvider>({.vibroInfo = GameData::vibration()});
+  shared.Add<apps::ConsoleActions>({.moneyData = GameData::money(),
+                                    .dollsData = GameData::dolls(),
+                                    .handsData = GameData::hands()});
   shared.Add<apps::AppsAutoInitializer>();
 
   CreateObject("LoadingView").Add<LoadingView>({.privacyCanvas = AddConsentScreen()});

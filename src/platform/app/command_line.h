@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/core.h>
+
 #include "platform/core/math.h"
 #include "platform/core/parse.h"
 
@@ -35,12 +37,13 @@ class CommandLine {
 
   template <class Number>
   void AddNumber(const Flag& flag, Number& target, Number min, Number max) {
-    const auto range = std::to_string(min) + " to " + std::to_string(max);
-    Add(flag, "a whole number from " + range, [&target, min, max](std::string_view text) {
-      const auto number = ParseNumber(text, min, max);
-      target = number.value_or(target);
-      return number.has_value();
-    });
+    const char* kind = std::is_integral_v<Number> ? "a whole number" : "a number";
+    Add(flag, fmt::format("{} from {} to {}", kind, min, max),
+        [&target, min, max](std::string_view text) {
+          const auto number = ParseNumber(text, min, max);
+          target = number.value_or(target);
+          return number.has_value();
+        });
   }
 
   /// The status to exit with, after a mistake or the help, or nothing if the program is to run.

@@ -17,8 +17,9 @@ class DestructionTest : public AppTest {
     GameObject& holder = wall.AddChild("Parts");
     holder.SetActive(false);
     for (const float x : xs) {
-      parts.emplace_back(holder.AddChild("Part", {x, 0, 0})
-                             .Add<RigidBody>({.drag = 5, .useGravity = false, .isKinematic = true}));
+      parts.emplace_back(
+          holder.AddChild("Part", {x, 0, 0})
+              .Add<RigidBody>({.drag = 5, .useGravity = false, .isKinematic = true}));
     }
     return wall.Add<Destruction>({.singleVisual = wall.AddChild("Whole"),
                                   .boxParts = holder,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ui/grid_layout.h"
+
 namespace clamber {
 namespace {
 
@@ -150,6 +152,14 @@ GameObject& AddBadge(GameObject& button, Icon icon, Color color) {
           .gameObject();
   AddSprite(disc, Stretched(7), Sprite::Of(icon));
   return disc;
+}
+
+GameObject& AddVideoBadge(GameObject& button) { return AddBadge(button, Icon::Play, kPink); }
+
+GameObject& AddButtonColumn(GameObject& dialog, float top) {
+  GameObject& column = AddWidget(dialog, "choices", Band(1, 0, top));
+  column.Add<GridLayout>({.columns = 1, .cellSize = kWideButton, .spacing = {0, 10}});
+  return column;
 }
 
 }  // namespace clamber

@@ -47,6 +47,12 @@ void SetButtonColor(GameObject& button, Color color);
 /// Marks a button with a small disc on its top right corner.
 GameObject& AddBadge(GameObject& button, Icon icon, Color color);
 
+/// The badge that says a button plays a video.
+GameObject& AddVideoBadge(GameObject& button);
+
+/// Stacks its visible children, each a kWideButton, from `top` below a dialog's top edge down.
+GameObject& AddButtonColumn(GameObject& dialog, float top);
+
 /// Makes a click call `(owner.*handler)()`.
 template <class Owner>
 BlobButton& OnClick(BlobButton& button, Owner& owner, void (Owner::*handler)()) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/ui/popup.h"
+#include "content/ui/idle_motion.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/joystick.h"
@@ -81,6 +82,13 @@ GameObject& AddDialog(GameObject& parent, std::string title, Vec2 size, Color ri
                          .gameObject();
   AddTitle(band, "title", Stretched(16, 2, 16, 0), std::move(title), 40);
   return card;
+}
+
+void AddEmblem(GameObject& dialog, Vec2 position, Sprite picture) {
+  GameObject& disc = AddImage(dialog, "emblem", Anchored(anchor::kTop, position, {136, 136}),
+                              {.color = kWell, .radius = kRound})
+                         .gameObject();
+  AddSprite(disc, Stretched(18), std::move(picture)).gameObject().Add<IdleMotion>({.swell = 0.04F});
 }
 
 Layout CounterSlot(int slot) {

@@ -46,6 +46,9 @@ GameObject& AddDimmer(GameObject& parent, std::string name = "dimmer");
 GameObject& AddDialog(GameObject& parent, std::string title, Vec2 size,
                       Color ribbon = theme::kPurple);
 
+/// A dialog's picture on a disc, at `position` from the middle of its top edge.
+void AddEmblem(GameObject& dialog, Vec2 position, Sprite picture);
+
 inline constexpr Vec2 kCounterSize{142, 50};
 
 /// The place of a counter in the top row; slot 0 is the rightmost.

@@ -1,0 +1,75 @@
+#include "content/ui/main/settings_screen.h"
+
+#include "content/data/game_data.h"
+#include "content/ui/buttons.h"
+#include "engine/settings/senser_info.h"
+#include "platform/ui/button.h"
+#include "shell/panels/settings_view.h"
+
+namespace clamber {
+namespace {
+
+using namespace theme;
+
+struct RowLook {
+  std::string name;  ///< Its buttons are this with "-on" and "-off".
+  std::string text;
+  Icon iconOn;
+  Icon iconOff;
+};
+
+/// The whole row is the button.
+Button& AddRowState(GameObject& dialog, float y, const RowLook& look, bool on) {
+  GameObject& row =
+      AddImage(dialog, look.name + (on ? "-on" : "-off"), Anchored(anchor::kTop, {0, y}, {392, 76}),
+               {.color = kWell, .radius = 24})
+          .gameObject();
+  AddSprite(row, Anchored(anchor::kLeft, {42, 0}, {42, 42}),
+            on ? Sprite::Of(look.iconOn, kPurple) : Sprite::Of(look.iconOff, kGrey));
+  AddLabel(row, "caption", Stretched(78, 0, 118, 0),
+           {.text = look.text, .size = 27, .color = kInk, .align = anchor::kLeft});
+
+  GameObject& track = AddImage(row, "track", Anchored(anchor::kRight, {-62, 0}, {92, 48}),
+                               {.color = on ? kGreen : kGrey, .radius = kRound})
+                          .gameObject();
+  const float side = on ? 1 : -1;
+  AddLabel(track, "state", Centered({36, 30}, {side * -20, 0}), {.text = on ? "ON" : "OFF", .size = 17});
+  AddImage(track, "knob", Centered({38, 38}, {side * 22, 0}),
+           {.radius = kRound, .shadow = {.color = kInk.WithAlpha(0.3F), .offset = {0, -2}, .blur = 3}});
+  return row.Add<Button>();
+}
+
+SettingsView::Switch AddRow(GameObject& dialog, float y, const RowLook& look, SenserInfo& info) {
+  return {AddRowState(dialog, y, look, true), AddRowState(dialog, y, look, false), info};
+}
+
+}  // namespace
+
+void AddSettings(GameObject& screen) {
+  GameObject& root = AddWidget(screen, "settings-view");
+  auto& view = root.Add<SettingsView>();
+  BlobButton& head = AddCornerButton(root, "settings", Icon::Settings, kPurple);
+  OnClick(head, view, &SettingsView::SwitchPanel);
+
+  GameObject& panel = AddWidget(root, "settings-panel");
+  panel.SetActive(false);
+  AddDimmer(panel, "settings-backdrop").Add<Button>().onClick.Listen(view, [&view] { view.Hide(); });
+  // In the gear's place, so that the same spot opens and closes.
+  OnClick(AddCornerButton(panel, "settings", Icon::Close, kRed), view, &SettingsView::SwitchPanel);
+
+  GameObject& dialog = AddDialog(panel, "Settings", {448, 412});
+  view.config = {
+      .settingPanel = panel,
+      .settingHead = head.gameObject(),
+      .audio = AddRow(dialog, -104, {"sound", "Sound", Icon::SoundOn, Icon::SoundOff},
+                      GameData::audio()),
+      .vibrate = AddRow(dialog, -192, {"vibration", "Vibration", Icon::Vibration, Icon::VibrationOff},
+                        GameData::vibration()),
+      .joyFixed = AddRow(dialog, -280, {"joystick", "Fixed joystick", Icon::Joystick, Icon::Joystick},
+                         GameData::fixedJoystick())};
+  AddTextButton(dialog, "privacy", Anchored(anchor::kBottom, {0, 48}, {260, 52}), "Privacy policy",
+                kBlue)
+      .onClick.Listen(view, [] { SettingsView::OpenURL(PRIVACY); });
+}
+
+}  // namespace clamber

@@ -21,7 +21,8 @@ std::size_t LineCount(const TextLayout& layout) {
 TEST(TextLayoutTest, WrapsAtSpacesAndShrinksWhatDoesNotFit) {
   const float width = TextWidth("one two") * 20 + 1;
   TextLayout layout;
-  layout.Update("one two one\né", {.box = {width, 200}, .size = 20, .wrap = true, .shrinkToFit = true});
+  layout.Update("one two one\né",
+                {.box = {width, 200}, .size = 20, .wrap = true, .shrinkToFit = true});
   EXPECT_EQ(LineCount(layout), 3);
   EXPECT_EQ(layout.size(), 20);
   EXPECT_EQ(layout.letters().back().code, U'é');

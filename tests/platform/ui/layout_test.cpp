@@ -44,8 +44,8 @@ TEST_F(LayoutTest, ScaleAndRotationApplyAboutThePivotAndReachChildren) {
 
 TEST_F(LayoutTest, AGridSkipsHiddenChildrenAndCentresEachRow) {
   GameObject& area = AddWidget(canvas, "grid");
-  const auto& grid =
-      area.Add<GridLayout>({.columns = 2, .cellSize = {100, 50}, .spacing = {20, 10}, .padding = 5});
+  const auto& grid = area.Add<GridLayout>(
+      {.columns = 2, .cellSize = {100, 50}, .spacing = {20, 10}, .padding = 5});
   for (int i = 0; i < 4; ++i) AddWidget(area, "cell");
   area.children()[1]->SetActive(false);
 

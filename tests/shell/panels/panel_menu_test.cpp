@@ -1,8 +1,8 @@
 #include "shell/panels/panel_menu.h"
 
 #include "shell/hud/levels_progress.h"
-#include "support/shell_test.h"
 #include "support/fake_ads.h"
+#include "support/shell_test.h"
 
 namespace clamber {
 namespace {
@@ -43,7 +43,8 @@ class PanelMenuTest : public ShellTest {
     std::string cells;
     for (const GameObject* cell : menu.config.levelsProgress->config.contents->children()) {
       cells += cell->Get<Label>().text();
-      for (const GameObject* mark : cell->children()) cells += mark->activeSelf() ? mark->name() : "";
+      for (const GameObject* mark : cell->children())
+        cells += mark->activeSelf() ? mark->name() : "";
       cells += " ";
     }
     return cells;

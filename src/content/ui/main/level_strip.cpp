@@ -23,7 +23,8 @@ GameObject& AddDisc(GameObject& cell, std::string name, float diameter, Color co
 }
 
 Label& AddNumber(GameObject& parent, float size) {
-  return AddLabel(parent, "level-number", Centered(Vec2(size * 1.5F)), {.size = size, .color = kInk});
+  return AddLabel(parent, "level-number", Centered(Vec2(size * 1.5F)),
+                  {.size = size, .color = kInk});
 }
 
 void BuildCell(GameObject& cell) {
@@ -44,8 +45,9 @@ void BuildCell(GameObject& cell) {
 }  // namespace
 
 LevelsProgress& AddLevelStrip(GameObject& screen) {
-  GameObject& strip = AddWidget(
-      screen, "level-strip", Anchored(anchor::kTop, {0, -136}, {kCellSize.x * kCells, kCellSize.y}));
+  GameObject& strip =
+      AddWidget(screen, "level-strip",
+                Anchored(anchor::kTop, {0, -136}, {kCellSize.x * kCells, kCellSize.y}));
   AddImage(strip, "track", Centered({kCellSize.x * kCells, 20}), {.color = kInk, .radius = kRound});
   Image& fill = AddImage(strip, "fill", Centered({kCellSize.x * kCells - 8, 12}),
                          {.color = kGreen.Lighter(0.15F), .radius = kRound});

@@ -21,8 +21,9 @@ void AddReviveOffer(GameObject& screen, PanelPlay& panel) {
   const PriceButton coins =
       AddPriceButton(choices, "revive-coins", Centered(kWideButton), "Revive", CoinSprite());
   OnClick(coins.button, panel, &PanelPlay::Press_Revive_Coins);
-  OnClick(AddButton(choices, "revive-video", Centered(kWideButton), {kGreen, Icon::Video, "Revive"}),
-          panel, &PanelPlay::Press_Revive_Reward);
+  OnClick(
+      AddButton(choices, "revive-video", Centered(kWideButton), {kGreen, Icon::Video, "Revive"}),
+      panel, &PanelPlay::Press_Revive_Reward);
   OnClick(AddTextButton(choices, "no-thanks", Centered(kWideButton), "No, thanks"), panel,
           &PanelPlay::LoseAndRestart);
 
@@ -40,9 +41,9 @@ void AddTopRow(GameObject& screen, PanelPlay& panel) {
   AddCoinCounter(screen);
 
   constexpr Vec2 kSkipSize{80, 84};
-  BlobButton& skip =
-      AddButton(screen, "skip", Anchored(anchor::kTopRight, {-kMargin - kSkipSize.x / 2, -146}, kSkipSize),
-                {kGreen, Icon::Skip, "Skip"});
+  BlobButton& skip = AddButton(
+      screen, "skip", Anchored(anchor::kTopRight, {-kMargin - kSkipSize.x / 2, -146}, kSkipSize),
+      {kGreen, Icon::Skip, "Skip"});
   skip.config.jumpOnEnable = true;
   AddVideoBadge(OnClick(skip, panel, &PanelPlay::ButtonPress_SkipLevel).gameObject());
   panel.config.skipLevelGO = skip.gameObject();

@@ -36,7 +36,8 @@ void AddPrize(GameObject& dialog) {
     AddImage(spoke, "ray", Centered({13, length}, {0, 98 + length / 2}),
              {.color = kYellow, .radius = kRound});
   }
-  AddImage(prize, "halo", Centered({176, 176}), {.color = kYellow.Lighter(0.62F), .radius = kRound});
+  AddImage(prize, "halo", Centered({176, 176}),
+           {.color = kYellow.Lighter(0.62F), .radius = kRound});
   AddSprite(prize, Centered({136, 136}), DollSprite())
       .gameObject()
       .Add<IdleMotion>({.period = 1.6F, .rock = 7});
@@ -48,8 +49,8 @@ void AddPrize(GameObject& dialog) {
 Panel& AddWinScreen(GameObject& canvas) {
   GameObject& screen = AddHiddenScreen(canvas, "win-panel");
   AddCoinCounter(screen);
-  auto& panel =
-      screen.Add<PanelWin>({.dollsCount = AddCounter(screen, "dolls", CounterSlot(1), DollSprite())});
+  auto& panel = screen.Add<PanelWin>(
+      {.dollsCount = AddCounter(screen, "dolls", CounterSlot(1), DollSprite())});
 
   GameObject& dialog = AddDialog(screen, "Level complete!", {440, 450}, kBlue);
   AddPrize(dialog);

@@ -1,5 +1,6 @@
 #include "content/ui/main/settings_screen.h"
 
+#include "apps/startup/apps_settings.h"
 #include "content/data/game_data.h"
 #include "content/ui/buttons.h"
 #include "engine/settings/senser_info.h"
@@ -33,9 +34,11 @@ Button& AddRowState(GameObject& dialog, float y, const RowLook& look, bool on) {
                                {.color = on ? kGreen : kGrey, .radius = kRound})
                           .gameObject();
   const float side = on ? 1 : -1;
-  AddLabel(track, "state", Centered({36, 30}, {side * -20, 0}), {.text = on ? "ON" : "OFF", .size = 17});
-  AddImage(track, "knob", Centered({38, 38}, {side * 22, 0}),
-           {.radius = kRound, .shadow = {.color = kInk.WithAlpha(0.3F), .offset = {0, -2}, .blur = 3}});
+  AddLabel(track, "state", Centered({36, 30}, {side * -20, 0}),
+           {.text = on ? "ON" : "OFF", .size = 17});
+  AddImage(
+      track, "knob", Centered({38, 38}, {side * 22, 0}),
+      {.radius = kRound, .shadow = {.color = kInk.WithAlpha(0.3F), .offset = {0, -2}, .blur = 3}});
   return row.Add<Button>();
 }
 
@@ -53,23 +56,27 @@ void AddSettings(GameObject& screen) {
 
   GameObject& panel = AddWidget(root, "settings-panel");
   panel.SetActive(false);
-  AddDimmer(panel, "settings-backdrop").Add<Button>().onClick.Listen(view, [&view] { view.Hide(); });
+  AddDimmer(panel, "settings-backdrop").Add<Button>().onClick.Listen(view, [&view] {
+    view.Hide();
+  });
   // In the gear's place, so that the same spot opens and closes.
   OnClick(AddCornerButton(panel, "settings", Icon::Close, kRed), view, &SettingsView::SwitchPanel);
 
   GameObject& dialog = AddDialog(panel, "Settings", {448, 412});
-  view.config = {
-      .settingPanel = panel,
-      .settingHead = head.gameObject(),
-      .audio = AddRow(dialog, -104, {"sound", "Sound", Icon::SoundOn, Icon::SoundOff},
-                      GameData::audio()),
-      .vibrate = AddRow(dialog, -192, {"vibration", "Vibration", Icon::Vibration, Icon::VibrationOff},
-                        GameData::vibration()),
-      .joyFixed = AddRow(dialog, -280, {"joystick", "Fixed joystick", Icon::Joystick, Icon::Joystick},
-                         GameData::fixedJoystick())};
+  view.config = {.settingPanel = panel,
+                 .settingHead = head.gameObject(),
+                 .audio = AddRow(dialog, -104, {"sound", "Sound", Icon::SoundOn, Icon::SoundOff},
+                                 GameData::audio()),
+                 .vibrate = AddRow(dialog, -192,
+                                   {"vibration", "Vibration", Icon::Vibration, Icon::VibrationOff},
+                                   GameData::vibration()),
+                 .joyFixed = AddRow(dialog, -280,
+                                    {"joystick", "Fixed joystick", Icon::Joystick, Icon::Joystick},
+                                    GameData::fixedJoystick())};
   AddTextButton(dialog, "privacy", Anchored(anchor::kBottom, {0, 48}, {260, 52}), "Privacy policy",
                 kBlue)
-      .onClick.Listen(view, [] { SettingsView::OpenURL(PRIVACY); });
+      .onClick.Listen(view,
+                      [] { SettingsView::OpenURL(apps::AppsSettings::Get().privacyPolicyUrl); });
 }
 
 }  // namespace clamber

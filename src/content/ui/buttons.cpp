@@ -56,12 +56,20 @@ Label& AddCaption(GameObject& face, std::string name, const Layout& layout, std:
 
 void AddEmbossedIcon(GameObject& face, const Layout& layout, const ButtonLook& look) {
   if (look.icon == Icon::None) return;
-  Sprite sprite = Sprite::Of(look.icon, IsBright(look.color) ? kInk : kWhite);
-  if (!IsBright(look.color)) {
-    sprite.layers.insert(sprite.layers.begin(),
-                         {.icon = look.icon, .color = SideOf(look.color), .offset = {0, -0.055F}});
+  // An outline of its own colour rounds the pictogram off to match the type.
+  const auto plump = [&look](Color color, float outline, float drop) {
+    return SpriteLayer{.icon = look.icon,
+                       .color = color,
+                       .offset = {0, -drop},
+                       .outline = outline,
+                       .outlineColor = color};
+  };
+  if (IsBright(look.color)) {
+    AddSprite(face, layout, {.layers = {plump(kInk, 0.015F, 0)}});
+  } else {
+    AddSprite(face, layout,
+              {.layers = {plump(SideOf(look.color), 0.04F, 0.03F), plump(kWhite, 0.015F, 0)}});
   }
-  AddSprite(face, layout, std::move(sprite));
 }
 
 float CaptionSize(Vec2 face) { return std::min(face.y * 0.44F, 36.0F); }

@@ -56,7 +56,7 @@ Label& AddParagraph(GameObject& parent, std::string name, const Layout& layout, 
 }
 
 GameObject& AddCard(GameObject& parent, std::string name, const Layout& layout, Color color) {
-  const DropShadow thickness{.color = Lerp(color, kInk, 0.3F), .offset = {0, -8}};
+  const DropShadow thickness{.color = Lerp(color, kPurple, 0.3F).Darker(0.1F), .offset = {0, -8}};
   return AddImage(parent, std::move(name), layout,
                   {.color = color, .radius = 34, .shadow = thickness, .raycastTarget = true})
       .gameObject();

@@ -26,6 +26,7 @@ inline constexpr float kMargin = 18;
 inline constexpr float kTopRow = 50;
 
 // The sort orders of screen canvases.
+inline constexpr int kJoystickOrder = 0;
 inline constexpr int kScreenOrder = 10;
 inline constexpr int kNoticeOrder = 20;
 

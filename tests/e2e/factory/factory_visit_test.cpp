@@ -1,0 +1,80 @@
+#include "e2e/factory/factory_test.h"
+#include "factory/food/food_distributor.h"
+#include "factory/money/dropped_money.h"
+#include "factory/stats/meta_data.h"
+
+namespace clamber::playtest {
+namespace {
+
+
+using FactoryVisitTest = FactoryTest;
+
+std::vector<std::string> FactoryEvents(Driver& driver) {
+  std::vector<std::string> names;
+  for (const JournalEntry& event : driver.TakeEvents()) {
+    if (event.name.starts_with("Meta_")) names.push_back(event.name);
+  }
+  return names;
+}
+
+TEST_F(FactoryVisitTest, ANewcomerFollowsTheTutorialToItsEnd) {
+  Arrive(6);
+  const double arrival = Time::now();
+  const int firstMoney = Driver::state().money;
+
+  FollowTutorialUntil(2);
+  EXPECT_EQ(Plot(0, 0).currentState(), meta::BuildState::Builded);
+  EXPECT_EQ(Driver::state().money, firstMoney - economy().zones[0].machines[0].price);
+
+  FollowTutorialUntil(4);
+  ASSERT_TRUE(driver.StepUntil([] { return Plot(0, 0).productionMachine()->isWorking(); }));
+
+  FollowTutorialUntil(6);
+  ASSERT_TRUE(driver.StepUntil([] { return Driver::state().money > 0; }));
+  EXPECT_LT(Time::now() - arrival, 120);
+
+  FollowTutorialUntil(7);
+  driver.WaitAndTap("upgrade-PlayerCapacity");
+  EXPECT_EQ(FactoryData::Get().stats->GetData(meta::StatType::PlayerCapacity).level, 2);
+  driver.Tap("close");
+
+  FollowTutorialUntil(kTutorialOver);
+  WalkTo(driver, plan::kExit);
+  ReachMenu(driver);
+  EXPECT_THAT(FactoryEvents(driver),
+              testing::ElementsAre("Meta_EntersCount", "Meta_FactoryBuilded",
+                                   "Meta_EnterFoodGenerator", "Meta_EnterFoodDistributor",
+                                   "Meta_UpgradePurchased_PlayerCapacity", "Meta_Playtime",
+                                   "Meta_ExitsCount"));
+}
+
+TEST_F(FactoryVisitTest, AJobPaysOnceAcrossRestartsAndTheCoinAndFoodComeBack) {
+  SkipTutorial();
+  Arrive(6);
+  Build(driver, plan::ZonePad(0));
+  Build(driver, plan::PlotPad(0, 0));
+  CarryFood(driver);
+  ASSERT_TRUE(driver.StepUntil([] { return Plot(0, 0).productionMachine()->isWorking(); }));
+  const int food = FindFirst<meta::FoodDistributor>()->foodCount();
+  ASSERT_GT(food, 0);
+
+  // The second visit finds the coin that the first did not pick up, and no other.
+  for (int visit = 0; visit < 2; ++visit) {
+    driver.Restart();
+    driver.MoveClock(3600);
+    ReachMenu(driver);
+    driver.Tap("factory");
+    ASSERT_TRUE(driver.StepUntil([] { return FindFirst<meta::FoodDistributor>() != nullptr; }));
+    driver.StepSeconds(1);
+    EXPECT_EQ(FindFirst<meta::FoodDistributor>()->foodCount(), food);
+    EXPECT_EQ(FindAll<meta::DroppedMoney>().size(), 1U);
+  }
+
+  driver.WaitFor("exit");
+  WalkTo(driver, FindFirst<meta::DroppedMoney>()->gameObject().position() * Vec3(1, 0, 1));
+  ASSERT_TRUE(driver.StepUntil([] { return Driver::state().money > 0; }));
+  EXPECT_EQ(Driver::state().money, economy().zones[0].machines[0].pay);
+}
+
+}  // namespace
+}  // namespace clamber::playtest

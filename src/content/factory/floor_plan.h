@@ -20,8 +20,6 @@ namespace clamber::plan {
 inline constexpr int kZoneCount = 4;
 inline constexpr int kPlotsPerZone = 3;
 
-inline constexpr float kCameraPitch = 50;
-
 // The inner faces of the walls.
 inline constexpr float kEast = 9.5F;
 inline constexpr float kWest = -kEast;

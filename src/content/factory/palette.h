@@ -1,4 +1,4 @@
-// The paints of the factory's machines, stations and staff.
+// The paints of the factory's building, machines and staff.
 #pragma once
 
 #include "platform/core/color.h"
@@ -26,5 +26,14 @@ inline constexpr Color kIndigo = Color::Hex(0x5663EE);
 inline constexpr Color kPurple = Color::Hex(0x8B5CF6);
 inline constexpr Color kMagenta = Color::Hex(0xD957DB);
 inline constexpr Color kPink = Color::Hex(0xFF74B4);
+
+inline constexpr Color kSand = Color::Hex(0xFFE2B0);
+inline constexpr Color kBrick = Color::Hex(0xFF8F6B);
+inline constexpr Color kTarpaulin = Color::Hex(0x8E93BF);
+inline constexpr Color kConcrete = Color::Hex(0xDDD9EC);
+inline constexpr Color kAsphalt = Color::Hex(0x6E6C98);
+inline constexpr Color kGlass = Color::Hex(0xA5E6FF);
+inline constexpr Color kGrass = Color::Hex(0x8FDB6A);
+inline constexpr Color kLeaf = Color::Hex(0x45BE62);
 
 }  // namespace clamber::paint

@@ -2,8 +2,8 @@
 
 #include "content/factory/floor_plan.h"
 #include "content/factory/food/food_stations.h"
-#include "content/factory/hall/paint.h"
-#include "content/factory/hall/palette.h"
+#include "content/factory/hall/markings.h"
+#include "content/factory/palette.h"
 #include "content/factory/hall/scenery.h"
 #include "content/factory/staff/employee_road.h"
 #include "content/factory/staff/employee_template.h"
@@ -21,6 +21,7 @@ namespace clamber {
 namespace {
 
 using namespace hall;
+using namespace paint;
 using namespace plan;
 
 constexpr Vec2 kTerminalSize{2, 1.4F};
@@ -28,16 +29,16 @@ constexpr Vec2 kTerminalSize{2, 1.4F};
 Vec2 PadOf(Vec3 station) { return {station.x + kStationPad.x, station.z + kStationPad.z}; }
 
 void PaintPads(MeshBuilder& mesh) {
-  Pad(mesh, PadOf(kGenerator), kStationPadSize, theme::kOrange, ArrowOutline(), 180);
-  Pad(mesh, PadOf(kDistributor), kStationPadSize, theme::kBlue, ArrowOutline());
-  Pad(mesh, PadOf(kTerminal), kStationPadSize, theme::kPurple,
+  Pad(mesh, PadOf(kGenerator), kStationPadSize, kOrange, ArrowOutline(), 180);
+  Pad(mesh, PadOf(kDistributor), kStationPadSize, kBlue, ArrowOutline());
+  Pad(mesh, PadOf(kTerminal), kStationPadSize, kPurple,
       RoundCorners(StarOutline(5, 0.75F, 0.36F), 0.1F, 2));
-  Pad(mesh, {kExit.x + 0.7F, kExit.z}, kPadSize, theme::kGreen, ArrowOutline(), -90);
+  Pad(mesh, {kExit.x + 0.7F, kExit.z}, kPadSize, kGreen, ArrowOutline(), -90);
 }
 
 GameObject& AddSign(GameObject& parent, Vec3 at, const std::string& text, Icon icon, Color color) {
   constexpr float kTextSize = 48;
-  GameObject& sign = AddSignCanvas(parent, "Sign", at, {TextWidth(text) * kTextSize + 125, 84});
+  GameObject& sign = AddBillboard(parent, "Sign", at, {TextWidth(text) * kTextSize + 125, 84});
   AddImage(sign, "board", Stretched(),
            {.color = color, .radius = 30, .border = 7, .borderColor = kWhite});
   AddSprite(sign, Anchored(anchor::kLeft, {50, 0}, {56, 56}), Sprite::Of(icon));
@@ -46,7 +47,6 @@ GameObject& AddSign(GameObject& parent, Vec3 at, const std::string& text, Icon i
 }
 
 void ModelTerminal(MeshBuilder& mesh) {
-  using namespace theme;
   mesh.BevelBox({kTerminalSize.x, 0.3F, kTerminalSize.y}, 0.08F,
                 {.at = {0, 0.15F, 0}, .color = kSlate});
   mesh.BevelBox({1.7F, 0.9F, 1.2F}, 0.14F, {.at = {0, 0.7F, 0}, .color = kPurple});
@@ -78,15 +78,15 @@ GameObject& AddTerminal(GameObject& root) {
   AddBlock(root, kTerminal, kTerminalSize);
   AddStandingTrigger(terminal, kStationPadSize / 2 - 0.2F, kStationPad);
 
-  GameObject& dial = AddSignCanvas(terminal, "Dial", {0, 2, 0}, {150, 150});
-  AddImage(dial, "face", Stretched(), {.color = theme::kInk, .radius = kRound});
+  GameObject& dial = AddBillboard(terminal, "Dial", {0, 2, 0}, {150, 150});
+  AddImage(dial, "face", Stretched(), {.color = kInk, .radius = kRound});
   Image& fill =
       AddImage(dial, "fill", Stretched(9),
-               {.color = theme::kGreen, .radius = kRound, .fillMethod = FillMethod::Radial});
-  AddSprite(dial, Stretched(28), theme::OutlinedIcon(Icon::Upgrade));
+               {.color = kGreen, .radius = kRound, .fillMethod = FillMethod::Radial});
+  AddSprite(dial, Stretched(28), OutlinedIcon(Icon::Upgrade));
   terminal.Add<meta::UpgradeTerminal>(
       {.canvasGroup = dial.Add<CanvasGroup>(), .progressBar = fill});
-  return AddSign(terminal, {0.2F, 3.4F, 1}, "Upgrades", Icon::Upgrade, theme::kPurple);
+  return AddSign(terminal, {0.2F, 3.4F, 1}, "Upgrades", Icon::Upgrade, kPurple);
 }
 
 /// A striped awning over the opening in the wall.
@@ -98,7 +98,7 @@ void ModelExit(MeshBuilder& mesh) {
     const float z = kStripe * (static_cast<float>(i) + 0.5F) - kSpan / 2;
     mesh.Box({1.7F, 0.14F, kStripe}, {.at = {-0.5F, 2.85F, z},
                                       .turn = {0, 0, 14},
-                                      .color = i % 2 == 0 ? theme::kGreen : kCream});
+                                      .color = i % 2 == 0 ? kGreen : kCream});
   }
 }
 
@@ -140,7 +140,7 @@ Stations AddStations(GameObject& root, const std::vector<int>& distributorCapaci
           .employees = AddStaff(root, distributor),
           .exit = exit.Add<meta::ExitTrigger>(),
           .terminalSign = AddTerminal(root),
-          .exitSign = AddSign(exit, {1.2F, 3, 0}, "Exit", Icon::Run, theme::kGreen)};
+          .exitSign = AddSign(exit, {1.2F, 3, 0}, "Exit", Icon::Run, kGreen)};
 }
 
 }  // namespace clamber

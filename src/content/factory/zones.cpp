@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "content/effects/effects.h"
-#include "content/factory/hall/paint.h"
-#include "content/factory/hall/palette.h"
+#include "content/factory/hall/markings.h"
+#include "content/factory/palette.h"
 #include "content/factory/hall/props.h"
 #include "content/factory/hall/scenery.h"
 #include "content/ui/kit.h"
@@ -19,6 +19,7 @@ namespace clamber {
 namespace {
 
 using namespace hall;
+using namespace paint;
 using namespace plan;
 using meta::BuildState;
 
@@ -26,12 +27,12 @@ constexpr float kTriggerRadius = 1.1F;
 constexpr Vec3 kTagOffset = kPadToMachine + Vec3(0, 0.55F, -1.5F);
 
 Image& AddTag(GameObject& parent, Vec2 size, Color color) {
-  return AddImage(AddSignCanvas(parent, "Tag", kTagOffset, size), "pill", Stretched(),
+  return AddImage(AddBillboard(parent, "Tag", kTagOffset, size), "pill", Stretched(),
                   {.color = color,
                    .radius = kRound,
                    .border = 8,
                    .borderColor = kWhite,
-                   .shadow = {.color = theme::kInk.WithAlpha(0.3F), .offset = {0, -9}}});
+                   .shadow = {.color = kInk.WithAlpha(0.3F), .offset = {0, -9}}});
 }
 
 /// The part that all buildings share: the trigger, the pad and the two tags.
@@ -45,7 +46,7 @@ meta::Building::Config AddSalesStand(GameObject& building, int id, int price, Bu
 
   GameObject& opened = status.AddChild("For sale");
   GameObject& pad = AddGroundModel(opened, "build pad", [](MeshBuilder& mesh) {
-    Pad(mesh, {}, kPadSize, theme::kYellow, PlusOutline());
+    Pad(mesh, {}, kPadSize, kYellow, PlusOutline());
   });
   Image& tag = AddTag(opened, {price < 100 ? 220 : 290, 104}, kWhite);
   GameObject& pill = tag.gameObject();
@@ -56,8 +57,8 @@ meta::Building::Config AddSalesStand(GameObject& building, int id, int price, Bu
        .icon = AddSprite(pill, Anchored(anchor::kLeft, {62, 0}, {76, 76}), {}),
        .openBackground = tag,
        .amountText = AddTitle(pill, "price-tag", Stretched(104, 4, 26, 0), "", 62),
-       .enoughMoneyColor = theme::kGreen,
-       .notEnoughMoneyColor = theme::kRed});
+       .enoughMoneyColor = kGreen,
+       .notEnoughMoneyColor = kRed});
   return {.buildingID = id,
           .buildCost = price,
           .currencyDisplay = display,
@@ -87,7 +88,7 @@ meta::FactoryZone& AddPlot(GameObject& parent, int zone, int index,
       kPadToMachine);
   GameObject& gift = AddModel(
       plot, fmt::format("gift {}", zone),
-      [color](MeshBuilder& mesh) { GiftBox(mesh, 2.3F, color, theme::kYellow.Lighter(0.3F)); },
+      [color](MeshBuilder& mesh) { GiftBox(mesh, 2.3F, color, kYellow.Lighter(0.3F)); },
       kPadToMachine);
 
   plot.SetActive(false);
@@ -116,10 +117,10 @@ void ModelSite(MeshBuilder& mesh) {
   for (const float x : kPlotX) {
     mesh.Group({.at = {x, 0, Machine(0, 0).z - kZoneZ.front()}}, [&] {
       mesh.Box({2.7F, 0.2F, 2.7F}, {.at = {0, 0.1F, 0}, .color = kWood.Darker(0.15F)});
-      mesh.BevelBox({2.4F, 1.3F, 2.4F}, 0.3F, {.at = {0, 0.75F, 0}, .color = kSteel});
+      mesh.BevelBox({2.4F, 1.3F, 2.4F}, 0.3F, {.at = {0, 0.75F, 0}, .color = kTarpaulin});
       mesh.BevelBox(
           {1.5F, 0.9F, 1.5F}, 0.3F,
-          {.at = {0.1F, 1.5F, 0.2F}, .turn = {0, 4 * x + 12, 0}, .color = kSteel.Lighter(0.15F)});
+          {.at = {0.1F, 1.5F, 0.2F}, .turn = {0, 4 * x + 12, 0}, .color = kTarpaulin.Lighter(0.15F)});
       mesh.Mirrored([&] {
         mesh.Box({0.1F, 1.1F, 2.44F}, {.at = {0.85F, 0.72F, 0}, .color = kSand});
       });

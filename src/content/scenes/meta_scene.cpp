@@ -4,7 +4,7 @@
 #include "content/data/game_data.h"
 #include "content/factory/data/factory_data.h"
 #include "content/factory/hall/hall.h"
-#include "content/factory/hall/palette.h"
+#include "content/factory/palette.h"
 #include "content/factory/player_proxy.h"
 #include "content/factory/screens/factory_screens.h"
 #include "content/factory/stations.h"
@@ -33,6 +33,7 @@
 namespace clamber {
 namespace {
 
+constexpr float kCameraPitch = 50;
 constexpr float kCameraDistance = 42;
 /// The view is centred a little north of the creature, where what it stands in front of is.
 constexpr Vec3 kCameraFocus{0, 0, 1};
@@ -40,10 +41,10 @@ constexpr Vec3 kCameraFocus{0, 0, 1};
 void AddCamera() {
   GameObject& rig = CreateObject("Camera rig", plan::kSpawn);
   rig.Add<CameraMove>({.followTime = 0.35F, .useBounds = false});
-  const Quat view = Euler(plan::kCameraPitch, 0, 0);
+  const Quat view = Euler(kCameraPitch, 0, 0);
   rig.AddChild("Camera", kCameraFocus - view * kForward * kCameraDistance, view)
       .Add<Camera>(
-          {.fieldOfView = 34, .nearPlane = 15, .farPlane = 90, .background = hall::kGrass});
+          {.fieldOfView = 34, .nearPlane = 15, .farPlane = 90, .background = paint::kGrass});
   rig.Add<Lighting>(Lighting::Overhead());
 }
 

@@ -21,7 +21,7 @@ TEST_F(FactoryPurchasesTest, ZonesUnlockInAChainThatARestartCannotBreak) {
   dataFolder.Write("data/Meta.BuildingsData+DataBuildings.0.json",
                    R"({"Buildings.0": {"BuildingZones": [{"ID": 0, "State": 2},
                                                          {"ID": 1, "State": 0}]}})");
-  driver.Restart();
+  Restart();
   Arrive(6);
   EXPECT_EQ(Zone(1).currentState(), BuildState::Unlocked);
   EXPECT_EQ(Zone(2).currentState(), BuildState::Locked);

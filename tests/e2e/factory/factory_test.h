@@ -14,6 +14,8 @@ class FactoryTest : public GameTest {
  protected:
   static constexpr int kTutorialOver = -1;
 
+  Driver& driver = Launch();
+
   /// Enters from the menu with that many dolls, as if they had been won.
   void Arrive(int dolls);
   static void SkipTutorial();

@@ -60,7 +60,7 @@ TEST_F(FactoryVisitTest, AJobPaysOnceAcrossRestartsAndTheCoinAndFoodComeBack) {
 
   // The second visit finds the coin that the first did not pick up, and no other.
   for (int visit = 0; visit < 2; ++visit) {
-    driver.Restart();
+    Restart();
     driver.MoveClock(3600);
     ReachMenu(driver);
     driver.Tap("factory");

@@ -2,8 +2,8 @@
 
 #include "content/factory/floor_plan.h"
 #include "content/factory/hall/hall.h"
-#include "content/factory/hall/paint.h"
-#include "content/factory/hall/palette.h"
+#include "content/factory/hall/markings.h"
+#include "content/factory/palette.h"
 #include "content/factory/hall/props.h"
 #include "content/factory/hall/scenery.h"
 #include "gameplay/tags.h"
@@ -13,6 +13,7 @@
 namespace clamber::hall {
 namespace {
 
+using namespace paint;
 using namespace plan;
 
 constexpr float kWidth = kEast - kWest;

@@ -3,17 +3,17 @@
 
 #include "content/factory/floor_plan.h"
 #include "content/factory/hall/hall.h"
-#include "content/factory/hall/paint.h"
-#include "content/factory/hall/palette.h"
+#include "content/factory/hall/markings.h"
+#include "content/factory/palette.h"
 #include "content/factory/hall/props.h"
 #include "content/factory/hall/scenery.h"
-#include "content/ui/theme.h"
 #include "platform/core/random.h"
 #include "platform/render/outline.h"
 
 namespace clamber::hall {
 namespace {
 
+using namespace paint;
 using namespace plan;
 
 constexpr float kHorizon = 150;
@@ -57,20 +57,20 @@ void StaffHouse(MeshBuilder& mesh) {
   constexpr Vec3 kSize{6.6F, 3, 4};
   mesh.Box(kSize, {.at = {0, kSize.y / 2, 0}, .color = kCream, .glow = 0.3F});
   mesh.Extrude({{-2.4F, 0}, {2.4F, 0}, {0, 1.4F}}, kSize.x + 0.6F, 0.08F,
-               {.at = {0, kSize.y, 0}, .turn = {0, 90, 0}, .color = theme::kBlue});
+               {.at = {0, kSize.y, 0}, .turn = {0, 90, 0}, .color = kBlue});
   mesh.Box({0.8F, 1.4F, 0.8F}, {.at = {2, 4.1F, 0.3F}, .color = kBrick});
   mesh.Box({1, 0.2F, 1}, {.at = {2, 4.8F, 0.3F}});
 }
 
 void Works(MeshBuilder& mesh) {
-  mesh.Group({.at = {-6, 0, 0}}, [&] { Silo(mesh, theme::kPink); });
-  mesh.Group({.at = {-1.6F, 0, 1.5F}}, [&] { Silo(mesh, theme::kBlue); });
+  mesh.Group({.at = {-6, 0, 0}}, [&] { Silo(mesh, kPink); });
+  mesh.Group({.at = {-1.6F, 0, 1.5F}}, [&] { Silo(mesh, kBlue); });
   mesh.Group({.at = {4, 0, 0}}, [&] { Chimney(mesh); });
   mesh.Group({.at = {7.2F, 0, 1}}, [&] { Chimney(mesh); });
 }
 
 void FlowerBed(MeshBuilder& mesh) {
-  constexpr std::array kPetals{kWhite, theme::kPink, theme::kYellow};
+  constexpr std::array kPetals{kWhite, kPink, kYellow};
   Shape(mesh, {}, ArcOutline(1.5F, 0, 330, 11), kGrass.Darker(0.06F), Coat::Cover);
   RandomGenerator random;
   for (const Color color : kPetals) {
@@ -120,9 +120,9 @@ void AddGrounds(GameObject& root) {
   AddGroundModel(root, "grounds", PaintGrounds);
   AddModel(root, "staff house", StaffHouse, (kStaffEntrance + kStaffExit) / 2.0F + kForward * 2.5F);
   AddModel(root, "works", Works, {0, 0, kNorth + 4.6F});
-  AddModel(root, "red truck", [](MeshBuilder& mesh) { Truck(mesh, theme::kRed); },
+  AddModel(root, "red truck", [](MeshBuilder& mesh) { Truck(mesh, kRed); },
            {kRoadX + 1.6F, 0, 5});
-  AddModel(root, "blue truck", [](MeshBuilder& mesh) { Truck(mesh, theme::kBlue); },
+  AddModel(root, "blue truck", [](MeshBuilder& mesh) { Truck(mesh, kBlue); },
            {kRoadX + 1.6F, 0, -12});
   AddPlants(root);
 }

@@ -1,13 +1,12 @@
 #include "content/factory/hall/props.h"
 
-#include "content/factory/hall/palette.h"
-#include "content/ui/theme.h"
+#include "content/factory/palette.h"
 #include "platform/render/outline.h"
 
 namespace clamber::hall {
 namespace {
 
-using namespace theme;
+using namespace paint;
 
 void Parcel(MeshBuilder& mesh, Vec3 at, Vec3 size, float turn) {
   mesh.Group({.at = at + kUp * size.y / 2.0F, .turn = {0, turn, 0}}, [&] {

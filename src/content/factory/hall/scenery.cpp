@@ -1,11 +1,8 @@
 #include "content/factory/hall/scenery.h"
 
-#include "content/factory/floor_plan.h"
-#include "content/ui/kit.h"
 #include "platform/core/run.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/collider.h"
-#include "platform/render/mesh_renderer.h"
 
 namespace clamber::hall {
 namespace {
@@ -17,14 +14,6 @@ struct Materials {
   MaterialPtr matte = MakeMaterial({.gloss = 0});
 };
 
-GameObject& AddMesh(GameObject& parent, std::string_view name, const Modeller& model, Vec3 position,
-                    MeshRenderer::Config look) {
-  GameObject& object = parent.AddChild(std::string(name), position);
-  look.mesh = CachedMesh("factory " + object.name(), model);
-  object.Add<MeshRenderer>(std::move(look));
-  return object;
-}
-
 GameObject& AddSolid(GameObject& parent, Vec3 center, Vec2 size) {
   GameObject& solid = parent.AddChild("Solid", center + kUp * kSolidHeight / 2.0F);
   solid.Add<BoxCollider>({.size = {size.x, kSolidHeight, size.y}});
@@ -33,15 +22,16 @@ GameObject& AddSolid(GameObject& parent, Vec3 center, Vec2 size) {
 
 }  // namespace
 
-GameObject& AddModel(GameObject& parent, std::string_view name, const Modeller& model,
+GameObject& AddModel(GameObject& parent, const std::string& name, const MeshRecipe& model,
                      Vec3 localPosition) {
-  return AddMesh(parent, name, model, localPosition, {});
+  return AddModelPart(parent, name, localPosition, Shadows::Cast, model);
 }
 
-GameObject& AddGroundModel(GameObject& parent, std::string_view name, const Modeller& model,
+GameObject& AddGroundModel(GameObject& parent, const std::string& name, const MeshRecipe& model,
                            Vec3 localPosition) {
-  return AddMesh(parent, name, model, localPosition,
-                 {.material = PerRun<Materials>().matte, .shadows = Shadows::Receive});
+  GameObject& part = AddModelPart(parent, name, localPosition, Shadows::Receive, model);
+  part.Get<MeshRenderer>().config.material = PerRun<Materials>().matte;
+  return part;
 }
 
 void AddBlock(GameObject& parent, Vec3 center, Vec2 size) {
@@ -53,12 +43,6 @@ void AddBarrier(GameObject& parent, Vec3 center, Vec2 size) { AddSolid(parent, c
 void AddStandingTrigger(GameObject& object, float radius, Vec3 center) {
   object.Add<BoxCollider>(
       {.size = {2 * radius, 2, 2 * radius}, .center = center + kUp, .isTrigger = true});
-}
-
-GameObject& AddSignCanvas(GameObject& parent, std::string name, Vec3 localPosition, Vec2 size) {
-  GameObject& canvas = AddWorldCanvas(parent, std::move(name), localPosition, size);
-  canvas.SetRotation(Euler(plan::kCameraPitch, 0, 0));
-  return canvas;
 }
 
 }  // namespace clamber::hall

@@ -3,14 +3,14 @@
 
 #include "content/factory/floor_plan.h"
 #include "content/factory/hall/hall.h"
-#include "content/factory/hall/palette.h"
+#include "content/factory/palette.h"
 #include "content/factory/hall/scenery.h"
-#include "content/ui/theme.h"
 #include "platform/render/outline.h"
 
 namespace clamber::hall {
 namespace {
 
+using namespace paint;
 using namespace plan;
 
 constexpr float kBayLength = 3.9F;  ///< About, from pillar to pillar.
@@ -72,10 +72,10 @@ void WallRun(MeshBuilder& mesh, float length, float height) {
 /// The company's emblem, a star in a cogwheel, on top of the back wall.
 void Emblem(MeshBuilder& mesh) {
   mesh.Extrude(RoundCorners(StarOutline(10, 1.9F, 1.35F), 0.3F, 1), 0.5F, 0,
-               {.color = theme::kPurple});
+               {.color = kPurple});
   mesh.Disc(1.15F, {.at = {0, 0, -0.26F}, .color = kCream, .glow = 0.6F});
   mesh.Polygon(RoundCorners(StarOutline(5, 1.05F, 0.5F), 0.12F, 2),
-               {.at = {0, 0, -0.28F}, .color = theme::kYellow, .glow = 0.6F});
+               {.at = {0, 0, -0.28F}, .color = kYellow, .glow = 0.6F});
 }
 
 void ModelWalls(MeshBuilder& mesh) {

@@ -36,7 +36,7 @@ void AddArrow(GameObject& parent, const Layout& layout) {
 meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world) {
   GameObject& marker = world.AddChild("Tutorial marker");
   hall::AddStandingTrigger(marker, 0.6F);
-  GameObject& sign = hall::AddSignCanvas(marker, "Marker", {}, {100, 100});
+  GameObject& sign = AddBillboard(marker, "Marker", {}, {100, 100});
   sign.Get<Canvas>().config.sortOrder = 1;
   AddArrow(sign, Centered({120, 120}, {0, 30}));
   Label& text = AddTitle(sign, "tutorial-text", Centered({760, 190}, {0, -190}), "", 70);

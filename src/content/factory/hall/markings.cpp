@@ -1,13 +1,14 @@
-#include "content/factory/hall/paint.h"
+#include "content/factory/hall/markings.h"
 
 #include <cmath>
 
-#include "content/factory/hall/palette.h"
-#include "content/ui/theme.h"
+#include "content/factory/palette.h"
 #include "platform/render/outline.h"
 
 namespace clamber::hall {
 namespace {
+
+using namespace paint;
 
 constexpr float kCoatThickness = 0.004F;
 
@@ -49,7 +50,7 @@ void Dashes(MeshBuilder& mesh, Vec2 from, Vec2 to, int count, float width, Color
 }
 
 void HazardBand(MeshBuilder& mesh, Vec2 center, Vec2 size) {
-  Patch(mesh, center, size, theme::kYellow, Coat::Line);
+  Patch(mesh, center, size, kYellow, Coat::Line);
   const float h = size.y / 2;
   const int count = static_cast<int>(size.x / (2.2F * size.y));
   const float pitch = size.x / static_cast<float>(count);

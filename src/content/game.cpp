@@ -2,8 +2,10 @@
 
 #include "common/game_scenes.h"
 #include "content/data/game_data.h"
+#include "content/factory/data/factory_data.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_scene.h"
+#include "content/scenes/meta_scene.h"
 #include "content/startup/ad_rules.h"
 #include "content/startup/apps_settings_reader.h"
 #include "platform/scene/scene.h"
@@ -13,6 +15,7 @@ namespace {
 
 void LoadAssets(const GameOptions& options) {
   GameData::Load(options.levelFile);
+  FactoryData::Load();
   LoadAppsSettings();
   LoadAdRules();
   LoadPalette();
@@ -21,6 +24,7 @@ void LoadAssets(const GameOptions& options) {
 void RegisterScenes() {
   Scenes::Register(std::string(kLoadingScene), BuildLoadingScene);
   Scenes::Register(std::string(GameScenes::kMainScene), BuildMainScene);
+  Scenes::Register(std::string(GameScenes::kMetaScene), BuildMetaScene);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "content/factory/floor_plan.h"
 #include "content/factory/food/food_stations.h"
 #include "content/factory/hall/markings.h"
-#include "content/factory/palette.h"
 #include "content/factory/hall/scenery.h"
+#include "content/factory/palette.h"
 #include "content/factory/staff/employee_road.h"
 #include "content/factory/staff/employee_template.h"
 #include "content/ui/kit.h"
@@ -80,10 +80,9 @@ GameObject& AddTerminal(GameObject& root) {
 
   GameObject& dial = AddBillboard(terminal, "Dial", {0, 2, 0}, {150, 150});
   AddImage(dial, "face", Stretched(), {.color = kInk, .radius = kRound});
-  Image& fill =
-      AddImage(dial, "fill", Stretched(9),
-               {.color = kGreen, .radius = kRound, .fillMethod = FillMethod::Radial});
-  AddSprite(dial, Stretched(28), OutlinedIcon(Icon::Upgrade));
+  Image& fill = AddImage(dial, "fill", Stretched(9),
+                         {.color = kGreen, .radius = kRound, .fillMethod = FillMethod::Radial});
+  AddSprite(dial, Stretched(28), theme::OutlinedIcon(Icon::Upgrade));
   terminal.Add<meta::UpgradeTerminal>(
       {.canvasGroup = dial.Add<CanvasGroup>(), .progressBar = fill});
   return AddSign(terminal, {0.2F, 3.4F, 1}, "Upgrades", Icon::Upgrade, kPurple);
@@ -96,9 +95,8 @@ void ModelExit(MeshBuilder& mesh) {
   constexpr float kStripe = kSpan / kStripes;
   for (int i = 0; i < kStripes; ++i) {
     const float z = kStripe * (static_cast<float>(i) + 0.5F) - kSpan / 2;
-    mesh.Box({1.7F, 0.14F, kStripe}, {.at = {-0.5F, 2.85F, z},
-                                      .turn = {0, 0, 14},
-                                      .color = i % 2 == 0 ? kGreen : kCream});
+    mesh.Box({1.7F, 0.14F, kStripe},
+             {.at = {-0.5F, 2.85F, z}, .turn = {0, 0, 14}, .color = i % 2 == 0 ? kGreen : kCream});
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include "content/effects/effects.h"
 #include "content/factory/hall/markings.h"
-#include "content/factory/palette.h"
 #include "content/factory/hall/props.h"
 #include "content/factory/hall/scenery.h"
+#include "content/factory/palette.h"
 #include "content/ui/kit.h"
 #include "factory/buildings/build_zone.h"
 #include "factory/buildings/building_status.h"
@@ -118,9 +118,10 @@ void ModelSite(MeshBuilder& mesh) {
     mesh.Group({.at = {x, 0, Machine(0, 0).z - kZoneZ.front()}}, [&] {
       mesh.Box({2.7F, 0.2F, 2.7F}, {.at = {0, 0.1F, 0}, .color = kWood.Darker(0.15F)});
       mesh.BevelBox({2.4F, 1.3F, 2.4F}, 0.3F, {.at = {0, 0.75F, 0}, .color = kTarpaulin});
-      mesh.BevelBox(
-          {1.5F, 0.9F, 1.5F}, 0.3F,
-          {.at = {0.1F, 1.5F, 0.2F}, .turn = {0, 4 * x + 12, 0}, .color = kTarpaulin.Lighter(0.15F)});
+      mesh.BevelBox({1.5F, 0.9F, 1.5F}, 0.3F,
+                    {.at = {0.1F, 1.5F, 0.2F},
+                     .turn = {0, 4 * x + 12, 0},
+                     .color = kTarpaulin.Lighter(0.15F)});
       mesh.Mirrored([&] {
         mesh.Box({0.1F, 1.1F, 2.44F}, {.at = {0.85F, 0.72F, 0}, .color = kSand});
       });

@@ -6,7 +6,6 @@
 namespace clamber::playtest {
 namespace {
 
-
 using FactoryVisitTest = FactoryTest;
 
 std::vector<std::string> FactoryEvents(Driver& driver) {
@@ -41,11 +40,11 @@ TEST_F(FactoryVisitTest, ANewcomerFollowsTheTutorialToItsEnd) {
   FollowTutorialUntil(kTutorialOver);
   WalkTo(driver, plan::kExit);
   ReachMenu(driver);
-  EXPECT_THAT(FactoryEvents(driver),
-              testing::ElementsAre("Meta_EntersCount", "Meta_FactoryBuilded",
-                                   "Meta_EnterFoodGenerator", "Meta_EnterFoodDistributor",
-                                   "Meta_UpgradePurchased_PlayerCapacity", "Meta_Playtime",
-                                   "Meta_ExitsCount"));
+  EXPECT_THAT(
+      FactoryEvents(driver),
+      testing::ElementsAre("Meta_EntersCount", "Meta_FactoryBuilded", "Meta_EnterFoodGenerator",
+                           "Meta_EnterFoodDistributor", "Meta_UpgradePurchased_PlayerCapacity",
+                           "Meta_Playtime", "Meta_ExitsCount"));
 }
 
 TEST_F(FactoryVisitTest, AJobPaysOnceAcrossRestartsAndTheCoinAndFoodComeBack) {

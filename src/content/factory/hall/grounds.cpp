@@ -4,9 +4,9 @@
 #include "content/factory/floor_plan.h"
 #include "content/factory/hall/hall.h"
 #include "content/factory/hall/markings.h"
-#include "content/factory/palette.h"
 #include "content/factory/hall/props.h"
 #include "content/factory/hall/scenery.h"
+#include "content/factory/palette.h"
 #include "platform/core/random.h"
 #include "platform/render/outline.h"
 
@@ -120,8 +120,7 @@ void AddGrounds(GameObject& root) {
   AddGroundModel(root, "grounds", PaintGrounds);
   AddModel(root, "staff house", StaffHouse, (kStaffEntrance + kStaffExit) / 2.0F + kForward * 2.5F);
   AddModel(root, "works", Works, {0, 0, kNorth + 4.6F});
-  AddModel(root, "red truck", [](MeshBuilder& mesh) { Truck(mesh, kRed); },
-           {kRoadX + 1.6F, 0, 5});
+  AddModel(root, "red truck", [](MeshBuilder& mesh) { Truck(mesh, kRed); }, {kRoadX + 1.6F, 0, 5});
   AddModel(root, "blue truck", [](MeshBuilder& mesh) { Truck(mesh, kBlue); },
            {kRoadX + 1.6F, 0, -12});
   AddPlants(root);

@@ -3,8 +3,8 @@
 
 #include "content/factory/floor_plan.h"
 #include "content/factory/hall/hall.h"
-#include "content/factory/palette.h"
 #include "content/factory/hall/scenery.h"
+#include "content/factory/palette.h"
 #include "platform/render/outline.h"
 
 namespace clamber::hall {
@@ -71,8 +71,7 @@ void WallRun(MeshBuilder& mesh, float length, float height) {
 
 /// The company's emblem, a star in a cogwheel, on top of the back wall.
 void Emblem(MeshBuilder& mesh) {
-  mesh.Extrude(RoundCorners(StarOutline(10, 1.9F, 1.35F), 0.3F, 1), 0.5F, 0,
-               {.color = kPurple});
+  mesh.Extrude(RoundCorners(StarOutline(10, 1.9F, 1.35F), 0.3F, 1), 0.5F, 0, {.color = kPurple});
   mesh.Disc(1.15F, {.at = {0, 0, -0.26F}, .color = kCream, .glow = 0.6F});
   mesh.Polygon(RoundCorners(StarOutline(5, 1.05F, 0.5F), 0.12F, 2),
                {.at = {0, 0, -0.28F}, .color = kYellow, .glow = 0.6F});

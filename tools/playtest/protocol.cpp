@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "playtest/bot/bot.h"
 #include "playtest/command_words.h"
 #include "playtest/driver.h"
 
@@ -17,6 +18,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kMostFrames = 10'000'000;
 constexpr float kFarthestPixel = 1e6F;
+constexpr float kLongestPlay = 3600;
 constexpr double kLongestClockMove = 1e11;
 
 /// Leaves out the digits that only widening a float would add.
@@ -165,12 +167,26 @@ void Restart(Driver& driver, CommandWords& words, Json&) {
   driver.Restart();
 }
 
+void Bot(Driver& driver, CommandWords& words, Json& reply) {
+  BotSettings settings{.allCoins = words.Take("coins")};
+  if (!words.empty()) settings.timeLimit = words.Number("seconds", 0.0F, kLongestPlay);
+  words.End();
+  const BotResult result = PlayLevel(driver, settings);
+  reply.update({{"result", NameOf(result.outcome)},
+                {"seconds", Tidy(result.seconds)},
+                {"coins", result.coins},
+                {"coinsLeft", result.coinsLeft},
+                {"limbsLost", result.limbsLost},
+                {"routeShare", Tidy(result.routeShare)},
+                {"position", ToJson(result.position)}});
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Driver&, CommandWords&, Json& reply);
 };
 
-constexpr std::array<Command, 15> kCommands{{
+constexpr std::array<Command, 16> kCommands{{
     {"step", Step},
     {"touch", Touch},
     {"tap", Tap},
@@ -186,6 +202,7 @@ constexpr std::array<Command, 15> kCommands{{
     {"shot", Shot},
     {"wait", Wait},
     {"relaunch", Restart},
+    {"bot", Bot},
 }};
 
 Json Run(Driver& driver, std::string_view line) {

@@ -1,0 +1,46 @@
+#include "frame_meter.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "platform/core/log.h"
+
+namespace {
+
+std::int64_t allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace clamber::playtest {
+
+void ReportFrames(benchmark::State& state, Driver& driver) {
+  const Stats stats = driver.TakeStats();
+  state.counters["p50_ms"] = stats.frameMsP50;
+  state.counters["p99_ms"] = stats.frameMsP99;
+  state.counters["max_ms"] = stats.frameMsMax;
+  state.counters["physics_ms"] = stats.physicsMs;
+  if (Log::errorCount() > 0) state.SkipWithError("The game logged errors");
+}
+
+void MeasureFrames(benchmark::State& state, Driver& driver) {
+  driver.TakeStats();
+  int allocatingFrames = 0;
+  for ([[maybe_unused]] const auto& iteration : state) {
+    const std::int64_t before = allocations;
+    driver.Step();
+    allocatingFrames += allocations > before ? 1 : 0;
+  }
+  ReportFrames(state, driver);
+  state.counters["frames_allocating"] = allocatingFrames;
+}
+
+}  // namespace clamber::playtest

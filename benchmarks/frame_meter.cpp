@@ -1,24 +1,7 @@
 #include "frame_meter.h"
 
-#include <cstdlib>
-#include <new>
-
+#include "allocation_count.h"
 #include "platform/core/log.h"
-
-namespace {
-
-std::int64_t allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace clamber::playtest {
 
@@ -35,9 +18,9 @@ void MeasureFrames(benchmark::State& state, Driver& driver) {
   driver.TakeStats();
   int allocatingFrames = 0;
   for ([[maybe_unused]] const auto& iteration : state) {
-    const std::int64_t before = allocations;
+    const std::int64_t before = AllocationCount();
     driver.Step();
-    allocatingFrames += allocations > before ? 1 : 0;
+    allocatingFrames += AllocationCount() > before ? 1 : 0;
   }
   ReportFrames(state, driver);
   state.counters["frames_allocating"] = allocatingFrames;

@@ -23,7 +23,8 @@ void Climbing(benchmark::State& state) {
     course.Add("wall", {56 - 1.5F * static_cast<float>(i % kBlocksInARow), 1 + height}, Vec2(1));
   }
   const TempFolder folder;
-  Driver driver({.dataFolder = folder.path(), .levelFile = folder.Write("shaft.tmx", course.ToText())});
+  Driver driver(
+      {.dataFolder = folder.path(), .levelFile = folder.Write("shaft.tmx", course.ToText())});
   StartPlaying(driver);
   driver.Stick({0, 1});
   driver.StepSeconds(kWarmUpSeconds);

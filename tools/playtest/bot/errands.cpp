@@ -29,7 +29,8 @@ Errands::Errands(const Path& route, bool withCoins) : _routeLength(route.length(
     if (item->type() == ItemType::Box || (item->type() == ItemType::Coin && !withCoins)) continue;
     const Vec3 position = item->gameObject().position();
     const bool isFinish = item->type() == ItemType::Finish;
-    _errands.push_back({item, isFinish ? _routeLength : route.NearestPlace(position, 0, _routeLength)});
+    _errands.push_back(
+        {item, isFinish ? _routeLength : route.NearestPlace(position, 0, _routeLength)});
   }
 }
 

@@ -67,7 +67,8 @@ float Mover::DistanceIn(float seconds, Vec3 point) const {
   // The collider can only be asked where it is now, so the point is brought to it and back.
   const Sighting& then = Recall(seconds, _travelPeriod);
   const Sighting& now = _sightings.back();
-  const Vec3 nearest = _collider->ClosestPoint(Transformed(now.toWorld, Transformed(then.toLocal, point)));
+  const Vec3 nearest =
+      _collider->ClosestPoint(Transformed(now.toWorld, Transformed(then.toLocal, point)));
   return Distance(Transformed(then.toWorld, Transformed(now.toLocal, nearest)), point);
 }
 

@@ -58,7 +58,8 @@ void Path::Track(Vec3 position) {
   for (const float passed : _reversals) {
     if (passed <= _progress) from = std::max(from, passed);
   }
-  _progress = NearestPlace(position, from, std::min(_progress + kTrackAhead, reversal - kSampleSpacing));
+  _progress =
+      NearestPlace(position, from, std::min(_progress + kTrackAhead, reversal - kSampleSpacing));
 }
 
 float Path::NearestPlace(Vec3 point, float from, float to) const {

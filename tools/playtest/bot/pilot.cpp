@@ -16,8 +16,8 @@
 namespace clamber::playtest {
 namespace {
 
-constexpr float kArrival = 1;     // This near to the end of a path counts as being there.
-constexpr float kAstray = 3.5F;   // This far from a path counts as having lost it.
+constexpr float kArrival = 1;      // This near to the end of a path counts as being there.
+constexpr float kAstray = 3.5F;    // This far from a path counts as having lost it.
 constexpr float kRejoinAhead = 3;  // How much of the route a detour may cut off.
 constexpr float kSearchInterval = 0.5F;
 
@@ -34,7 +34,8 @@ Vec3 BodyPosition() { return PlayerData::playerMover->GetMeanPosition(false); }
 /// The level's own route, or failing that a way to the finish.
 Path RouteOfLevel() {
   const auto* tutorial = FindFirst<StartTutorial>();
-  if (tutorial != nullptr && tutorial->config.points.size() > 1) return Path(tutorial->config.points);
+  if (tutorial != nullptr && tutorial->config.points.size() > 1)
+    return Path(tutorial->config.points);
   for (const Ref<Item>& item : FindAll<Item>()) {
     if (item->type() != ItemType::Finish) continue;
     const Vec3 finish = item->gameObject().position();

@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <vector>
+
+#include "course_test.h"
+#include "platform/core/random.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/path.h"
+
+namespace clamber {
+namespace {
+
+using playtest::Course;
+using Sides = Course::Sides;
+
+struct Shape {
+  const char* name;
+  std::vector<Vec2> line;
+  Sides sides = Sides::Both;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
+const Shape kShapes[] = {
+    {"ShaftUp", {{10, 6}, {10, 46}}},
+    {"ShaftDown", {{10, 50}, {10, 6}}},
+    {"Tunnel", {{6, 10}, {46, 10}}},
+    {"Corners", {{30, 6}, {30, 18}, {18, 18}, {18, 30}, {32, 30}}},
+    {"UTurns", {{8, 8}, {8, 22}, {15, 22}, {15, 8}, {22, 8}, {22, 22}}},
+    {"Slopes", {{6, 8}, {14, 8}, {24, 18}, {24, 24}, {38, 31}, {48, 24}}},
+    {"SingleWall", {{10, 6}, {10, 12}, {10, 46}}, Sides::Left},
+    {"Ceiling", {{6, 20}, {14, 20}, {46, 20}}, Sides::Left},
+};
+
+playtest::Path PathAlong(const std::vector<Vec2>& line) {
+  std::vector<Vec3> points;
+  points.reserve(line.size());
+  for (const Vec2& point : line) points.emplace_back(point, 0);
+  return playtest::Path(points);
+}
+
+float PlaceOn(const playtest::Path& path, Vec3 point) {
+  return path.NearestPlace(point, 0, path.length());
+}
+
+/// A shape, the width of its corridor and the frame rate.
+class ShapeTest : public CourseTest,
+                  public testing::WithParamInterface<std::tuple<Shape, float, int>> {};
+
+TEST_P(ShapeTest, BotGetsThroughAtTwoUnitsASecond) {
+  const auto& [shape, width, fps] = GetParam();
+  Play(Course(shape.line, width, shape.sides), {.fps = fps});
+  const playtest::Path route = PathAlong(shape.line);
+  const float start = PlaceOn(route, position());
+
+  const playtest::BotResult result = playtest::PlayLevel(*game, {.timeLimit = 60});
+  EXPECT_EQ(NameOf(result.outcome), "won");
+  EXPECT_GE((PlaceOn(route, result.position) - start) / result.seconds, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Climbing, ShapeTest,
+                         testing::Combine(testing::ValuesIn(kShapes), testing::Values(3, 4.5F),
+                                          testing::Values(30, 60)));
+
+using ClimbingTest = CourseTest;
+
+TEST_F(ClimbingTest, HangingStillNeitherDropsNorShakes) {
+  Play(Course({{10, 6}, {10, 46}}));
+  game->Stick({0, 1});
+  game->StepSeconds(4);
+  game->StickOff();
+  game->StepSeconds(3);
+
+  const Vec3 start = position();
+  float fastest = 0;
+  for (int frame = 0; frame < 30 * 60; ++frame) {
+    const Vec3 before = position();
+    const Vec3 eye = Camera::main()->gameObject().position();
+    game->Step();
+    fastest = std::max({fastest, Distance(position(), before),
+                        Distance(Camera::main()->gameObject().position(), eye)});
+  }
+  EXPECT_GT(start.y, 12);
+  EXPECT_LT(Distance(position(), start), 0.25F);
+  EXPECT_LT(fastest, 0.01F) << "Half a pixel a frame";
+}
+
+TEST_F(ClimbingTest, RandomSteeringKeepsTheCreatureWholeAndInside) {
+  // The finish is walled off, so that the level cannot end.
+  const std::vector<Vec2> line{{8, 8}, {8, 20}, {15, 20}, {15, 8}, {24, 8}, {32, 16}, {32, 34}};
+  constexpr float kWidth = 4;
+  Course course(line, kWidth);
+  course.Add("wall", {32, 26}, {kWidth, 2});
+  Play(course);
+  const playtest::Path corridor = PathAlong(line);
+
+  RandomGenerator random;
+  std::array<int, kLimbCount> busyFor{};
+  for (int second = 0; second < 600; ++second) {
+    game->Stick(random.Value() < 0.1F ? Vec2() : Normalized(random.InsideUnitCircle()));
+    for (int frame = 0; frame < 60; ++frame) {
+      game->Step();
+      for (int i = 0; i < kLimbCount; ++i)
+        busyFor[i] = body().balls()[i]->isMoving ? busyFor[i] + 1 : 0;
+    }
+    ASSERT_TRUE(IsFinite(position())) << second;
+    const Vec3 middle = corridor.PointAt(PlaceOn(corridor, position()));
+    ASSERT_LT(Distance(position(), middle), kWidth * 0.75F) << second;
+    for (int i = 0; i < kLimbCount; ++i) {
+      ASSERT_LT(Distance(body().balls()[i]->gameObject().position(), position()), 10) << second;
+      ASSERT_LT(busyFor[i], 5 * 60) << "Limb " << i << " never lands, at " << second;
+    }
+  }
+}
+
+TEST_F(ClimbingTest, SameSeedAndTouchesGiveTheSamePositions) {
+  Course course({{8, 8}, {8, 20}, {20, 20}, {20, 40}});
+  course.Add("box", {8, 17}, Vec2(1.5F));
+  const auto trail = [&] {
+    TempFolder freshData;
+    playtest::Driver driver({.dataFolder = freshData.path(),
+                             .seed = 7,
+                             .levelFile = freshData.Write("course.tmx", course.ToText())});
+    playtest::StartPlaying(driver);
+    std::vector<Vec3> positions;
+    for (const Vec2& direction : {Vec2(0, 1), Vec2(1, 0), Vec2(-0.6F, -0.8F)}) {
+      driver.Stick(direction);
+      driver.StepSeconds(4);
+      positions.push_back(position());
+      for (const auto& limb : body().balls()) positions.push_back(limb->gameObject().position());
+    }
+    return positions;
+  };
+  EXPECT_EQ(trail(), trail());
+}
+
+}  // namespace
+}  // namespace clamber

@@ -168,7 +168,8 @@ void Driver::HoldStick() {
   } else if (_fingerDown) {
     // The finger is on something else, or the joystick has let go of it: try afresh.
     Lift();
-  } else if (Joystick* shown = ShownJoystick()) {
+  } else if (Joystick* shown = ShownJoystick(); shown != nullptr && !Input::pointerHeld()) {
+    // A frame sees one change of the finger, so the last lift has to be seen first.
     Press(shown->TouchPointFor({}));
     _joystick = shown;
   }

@@ -35,8 +35,8 @@ std::string Point(int id, const std::string& type, const std::string& properties
 
 std::string Box(int id, const std::string& type, const std::string& properties = "") {
   return fmt::format(
-      R"(<object id="{}" type="{}" width="96" height="32"><properties>{}</properties></object>)", id,
-      type, properties);
+      R"(<object id="{}" type="{}" width="96" height="32"><properties>{}</properties></object>)",
+      id, type, properties);
 }
 
 TEST(LevelDescriptionTest, ReadsTheLayout) {

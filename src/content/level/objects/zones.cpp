@@ -9,9 +9,12 @@
 #include "content/ui/kit.h"
 #include "engine/actions/executor.h"
 #include "engine/actions/level_actions.h"
+#include "gameplay/flow/game_manager.h"
 #include "gameplay/hazards/area_force.h"
 #include "gameplay/hints/hint_trigger.h"
 #include "gameplay/tags.h"
+#include "platform/animation/easing.h"
+#include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/canvas.h"
@@ -26,6 +29,7 @@ constexpr float kDraughtSpeed = 7;
 constexpr float kFanSpacing = 1.3F;
 
 constexpr float kCanvasUnits = 100;  ///< To a world unit.
+constexpr float kHintPopSeconds = 0.3F;
 constexpr float kHintMargin = 20;
 /// A hint gives way before the creature's limbs get behind it.
 constexpr float kHintClearance = 0.4F;
@@ -116,6 +120,13 @@ Template ReadHint(LevelObject& source) {
           size = source.size()](GameObject& piece) {
     GameObject& card = AddWorldCanvas(piece, "Hint", {}, size * kCanvasUnits);
     AddHintCard(card, text, icon, size * kCanvasUnits);
+
+    // It would get in the way of the menu and the panels.
+    Animate(piece, [card = Ref<GameObject>(card), shown = 0.0F](GameObject&, float) mutable {
+      shown = MoveTowards(shown, GameManager::isPlaying() ? 1 : 0, Time::delta() / kHintPopSeconds);
+      card->SetActive(shown > 0);
+      card->SetLocalScale(Eased(Ease::OutBack, shown));
+    });
 
     piece.SetLayer(Layers::kBodyZone);
     AddZone(piece, size + 2 * kHintClearance);

@@ -11,9 +11,9 @@ namespace {
 
 constexpr float kRegionSide = 32;
 constexpr float kCornerStepDegrees = 30;
-constexpr float kRimWidth = 0.13F;
-/// The face is a little darker than its material, which leaves the rim room to catch the light.
-constexpr float kFaceShade = 0.93F;
+constexpr float kRimWidth = 0.2F;
+/// Above 1, so that the top of the rim is a band of light round the face.
+constexpr float kCrestShade = 1.24F;
 
 /// A point of the rim's cross-section.
 struct ProfilePoint {
@@ -25,20 +25,18 @@ struct ProfilePoint {
 };
 
 constexpr std::array<ProfilePoint, 4> kProfile{{
-    {0, 0, 0, kFaceShade, 0},
-    {kRimWidth * 0.35F, 0.01F, 0.3F, 1, 0.6F},
-    {kRimWidth, kRimWidth, 1, 0.92F, 0.3F},
-    {kRimWidth, kBackdropZ - kWallFront, 1, 0.8F, 0.3F},
+    {0, 0, 0, kCrestShade, 0},
+    {kRimWidth * 0.45F, 0.02F, 0.35F, kCrestShade, 0.4F},
+    {kRimWidth, 0.14F, 1, 0.9F, 0.2F},
+    {kRimWidth, kBackdropZ - kWallFront, 1, 0.72F, 0.3F},
 }};
-
-Color Grey(float shade) { return {shade, shade, shade}; }
 
 class Region {
  public:
   void AddFace(const ConvexShape& shape, float z) {
     const Mesh::Index first = NextIndex();
     for (const Vec2& corner : shape) {
-      _vertices.push_back({.position = {corner, z}, .uv = corner, .color = Grey(kFaceShade)});
+      _vertices.push_back({.position = {corner, z}, .uv = corner});
     }
     for (Mesh::Index i = first + 2; i < NextIndex(); ++i) {
       _indices.insert(_indices.end(), {first, i, i - 1});
@@ -66,7 +64,7 @@ class Region {
       _vertices.push_back({.position = {position, z + point.back},
                            .normal = Normalized(Vec3(normal * point.tilt, point.tilt - 1)),
                            .uv = position,
-                           .color = Grey(point.shade),
+                           .color = {point.shade, point.shade, point.shade},
                            .glow = point.glow});
     }
   }

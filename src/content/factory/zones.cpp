@@ -24,7 +24,8 @@ using namespace plan;
 using meta::BuildState;
 
 constexpr float kTriggerRadius = 1.1F;
-constexpr Vec3 kTagOffset = kPadToMachine + Vec3(0, 0.55F, -1.5F);
+constexpr Vec3 kTagOffset =
+    kPadToMachine + Vec3(0, 2.4F, 0.2F);  ///< Clear of the creature on the pad.
 
 Image& AddTag(GameObject& parent, Vec2 size, Color color) {
   return AddImage(AddBillboard(parent, "Tag", kTagOffset, size), "pill", Stretched(),
@@ -101,10 +102,11 @@ meta::FactoryZone& AddPlot(GameObject& parent, int zone, int index,
 
 // These two have their origin in the middle of the zone.
 
-void PaintSite(MeshBuilder& mesh) {
+void PaintSite(MeshBuilder& mesh, Color tint) {
   constexpr Vec2 kSize{kEast - kWest, kZoneDepth};
   constexpr float kBand = 0.36F;
-  Checker(mesh, {}, kSize, {12, 5}, kConcrete.Darker(0.1F), kConcrete.Darker(0.14F), Coat::Cover);
+  const Color bare = Lerp(kConcrete, tint, 0.13F);
+  Checker(mesh, {}, kSize, {12, 5}, bare.Darker(0.03F), bare.Darker(0.07F), Coat::Cover);
   // Raised over the zone's own edging.
   mesh.Group({.at = kUp * 0.002F}, [&] {
     for (const float side : {-1.0F, 1.0F}) {
@@ -113,15 +115,15 @@ void PaintSite(MeshBuilder& mesh) {
   });
 }
 
-void ModelSite(MeshBuilder& mesh) {
+void ModelSite(MeshBuilder& mesh, Color tint) {
+  const Color cover = Lerp(kTarpaulin, tint, 0.5F).Lighter(0.12F);
   for (const float x : kPlotX) {
     mesh.Group({.at = {x, 0, Machine(0, 0).z - kZoneZ.front()}}, [&] {
       mesh.Box({2.7F, 0.2F, 2.7F}, {.at = {0, 0.1F, 0}, .color = kWood.Darker(0.15F)});
-      mesh.BevelBox({2.4F, 1.3F, 2.4F}, 0.3F, {.at = {0, 0.75F, 0}, .color = kTarpaulin});
-      mesh.BevelBox({1.5F, 0.9F, 1.5F}, 0.3F,
-                    {.at = {0.1F, 1.5F, 0.2F},
-                     .turn = {0, 4 * x + 12, 0},
-                     .color = kTarpaulin.Lighter(0.15F)});
+      mesh.BevelBox({2.4F, 1.3F, 2.4F}, 0.3F, {.at = {0, 0.75F, 0}, .color = cover});
+      mesh.BevelBox(
+          {1.5F, 0.9F, 1.5F}, 0.3F,
+          {.at = {0.1F, 1.5F, 0.2F}, .turn = {0, 4 * x + 12, 0}, .color = cover.Lighter(0.15F)});
       mesh.Mirrored([&] {
         mesh.Box({0.1F, 1.1F, 2.44F}, {.at = {0.85F, 0.72F, 0}, .color = kSand});
       });
@@ -141,8 +143,11 @@ meta::BuildZone& AddBuildZone(GameObject& parent, int index, const Economy::Zone
   }
 
   GameObject& site = area.AddChild("Building site", {0, 0, kZoneZ.at(index)});
-  AddGroundModel(site, "site floor", PaintSite);
-  AddModel(site, "site", ModelSite);
+  const Color tint = kZoneColors.at(index);
+  AddGroundModel(site, fmt::format("site floor {}", index),
+                 [tint](MeshBuilder& mesh) { PaintSite(mesh, tint); });
+  AddModel(site, fmt::format("site {}", index),
+           [tint](MeshBuilder& mesh) { ModelSite(mesh, tint); });
 
   GameObject& stand = area.AddChild(fmt::format("Zone {}", index), ZonePad(index));
   const BuildState state = index == 0 ? BuildState::Unlocked : BuildState::Locked;

@@ -1,4 +1,4 @@
-// A build zone with its three plots, in all their looks. A closed zone is a grey building site
+// A build zone with its three plots, in all their looks. A closed zone is a drab building site
 // with a padlock, and one for sale has a pad and a price. Once it is bought the floor takes its
 // colour and each machine waits in a gift box behind its own pad.
 #pragma once

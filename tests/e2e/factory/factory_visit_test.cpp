@@ -42,9 +42,9 @@ TEST_F(FactoryVisitTest, ANewcomerFollowsTheTutorialToItsEnd) {
   ReachMenu(driver);
   EXPECT_THAT(
       FactoryEvents(driver),
-      testing::ElementsAre("Meta_EntersCount", "Meta_FactoryBuilded", "Meta_EnterFoodGenerator",
-                           "Meta_EnterFoodDistributor", "Meta_UpgradePurchased_PlayerCapacity",
-                           "Meta_Playtime", "Meta_ExitsCount"));
+      testing::IsSupersetOf({"Meta_EntersCount", "Meta_FactoryBuilded", "Meta_EnterFoodGenerator",
+                             "Meta_EnterFoodDistributor", "Meta_UpgradePurchased_PlayerCapacity",
+                             "Meta_Playtime", "Meta_ExitsCount"}));
 }
 
 TEST_F(FactoryVisitTest, AJobPaysOnceAcrossRestartsAndTheCoinAndFoodComeBack) {

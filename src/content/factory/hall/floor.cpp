@@ -9,6 +9,7 @@
 #include "gameplay/tags.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/collider.h"
+#include "platform/render/outline.h"
 
 namespace clamber::hall {
 namespace {
@@ -43,11 +44,17 @@ void PaintFloor(MeshBuilder& mesh) {
   }
 
   constexpr Vec2 kWalkway{kWidth, kDoorWidth - 0.6F};
-  Patch(mesh, {0, kDoorZ}, kWalkway, kWhite.Darker(0.015F), Coat::Cover);
+  Patch(mesh, {0, kDoorZ}, kWalkway, kSky.Lighter(0.55F), Coat::Cover);
   for (const float side : {-1.0F, 1.0F}) {
-    const float z = kDoorZ + side * kWalkway.y / 2;
-    Dashes(mesh, {kWest, z}, {kEast, z}, 16, 0.14F, kBrick.Lighter(0.25F), Coat::Line);
+    const float z = kDoorZ + side * (kWalkway.y / 2 - 0.2F);
+    Dashes(mesh, {kWest, z}, {kEast, z}, 16, 0.14F, kWhite, Coat::Line);
   }
+  constexpr Vec2 kMedallion{0, kDoorZ};
+  Shape(mesh, kMedallion, ArcOutline(1.9F, 0, 350, 35), kWhite, Coat::Pad);
+  Shape(mesh, kMedallion, RoundCorners(StarOutline(10, 1.85F, 1.3F), 0.3F, 1),
+        kPurple.Lighter(0.55F), Coat::Rim);
+  Shape(mesh, kMedallion, RoundCorners(StarOutline(5, 1.1F, 0.52F), 0.12F, 2),
+        kYellow.Lighter(0.45F), Coat::Emblem);
 }
 
 /// Fills the strips between the outer machines and the walls.

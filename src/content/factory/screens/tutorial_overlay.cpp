@@ -22,7 +22,7 @@ void MakeBob(GameObject& widget, float height) {
 /// It points down.
 void AddArrow(GameObject& parent, const Layout& layout) {
   GameObject& disc = AddImage(parent, "arrow", layout,
-                              {.color = theme::kOrange,
+                              {.color = theme::kPink,
                                .radius = kRound,
                                .border = layout.size.x * 0.07F,
                                .borderColor = kWhite})
@@ -38,7 +38,7 @@ meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world)
   hall::AddStandingTrigger(marker, 0.6F);
   GameObject& sign = AddBillboard(marker, "Marker", {}, {100, 100});
   sign.Get<Canvas>().config.sortOrder = 1;
-  AddArrow(sign, Centered({120, 120}, {0, 30}));
+  AddArrow(sign, Centered({140, 140}, {0, 90}));
   Label& text = AddTitle(sign, "tutorial-text", Centered({760, 190}, {0, -190}), "", 70);
   text.config.align = anchor::kTop;
 

@@ -61,12 +61,13 @@ void BuildRow(GameObject& row, Ref<meta::StatsInfoContainer> statsInfo) {
 }  // namespace
 
 meta::UpgradePanel& AddUpgradePanel(GameObject& canvas, meta::StatsInfoContainer& statsInfo) {
-  // The shade lets touches through to the joystick, since walking away also closes the panel.
+  // Touches that miss the buttons reach the joystick, since walking away also closes the panel.
   GameObject& panel = AddDimmer(canvas, "Upgrade panel");
   panel.Get<Image>().config.raycastTarget = false;
   panel.Get<Image>().SetAlpha(0.45F);
 
   GameObject& dialog = AddDialog(panel, "Upgrades", kDialogSize);
+  dialog.Get<Image>().config.raycastTarget = false;
   GameObject& rows = AddWidget(dialog, "rows", Stretched(0, 0, 0, 62));
   rows.Add<GridLayout>({.columns = 1, .cellSize = kRowSize, .spacing = {0, 12}});
   BlobButton& close = AddButton(dialog, "close", Anchored(anchor::kBottom, {0, -62}, {220, 76}),

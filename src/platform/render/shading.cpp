@@ -29,7 +29,9 @@ Color Shading::Shade(const Vertex& point, float gloss) const {
   const float light = std::max(glm::dot(ramp, Vec4(normal, 1)), 0.0F);
   const float edge = 1 - std::abs(Dot(normal, towardsEye));
   const float rim = edge * edge * edge * gloss * kRimStrength;
-  const Vec3 lit = glm::mix(Vec3(shade.r, shade.g, shade.b), Vec3(1), light) + rim;
+  const Vec3 own(point.color.r, point.color.g, point.color.b);
+  const Vec3 hue = (own - Dot(own, Vec3(1.0F / 3))) * kShadeSaturation;
+  const Vec3 lit = glm::mix(Vec3(shade.r, shade.g, shade.b) + hue, Vec3(1), light) + rim;
   const Vec3 factor = glm::mix(lit, Vec3(1), point.glow);
 
   const float spot = Clamp01(1 - SqrLength(Vec2(Dot(normal, highlightX), Dot(normal, highlightY))));

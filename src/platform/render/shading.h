@@ -10,6 +10,8 @@ namespace clamber {
 
 struct Shading {
   static constexpr float kRimStrength = 0.55F;
+  /// How much of a colour's own hue goes into its shade, which would otherwise look muddy.
+  static constexpr float kShadeSaturation = 0.4F;
 
   Shading(const Lighting::Config& lighting, Vec3 towardsEye);
 

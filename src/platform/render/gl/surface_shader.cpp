@@ -12,7 +12,7 @@ constexpr const char* kVertex = R"(
 uniform mat4 viewProjection, shadowProjection;
 uniform vec4 ramp, shade, uvTransform;
 uniform vec3 towardsEye, highlightX, highlightY;
-uniform float lit, gloss, rimStrength, hollow;
+uniform float lit, gloss, rimStrength, shadeSaturation, hollow;
 out vec4 base;
 out vec2 texturePoint, shadowPoint;
 out vec3 highlight;
@@ -29,7 +29,8 @@ void main() {
   float rim = edge * edge * edge * gloss * rimStrength;
   float shaded = lit * (1.0 - glow);
   base = color * tint;
-  base.rgb *= mix(vec3(1.0), mix(shade.rgb, vec3(1.0), light) + rim, shaded);
+  vec3 hue = (base.rgb - dot(base.rgb, vec3(1.0 / 3.0))) * shadeSaturation;
+  base.rgb *= mix(vec3(1.0), mix(shade.rgb + hue, vec3(1.0), light) + rim, shaded);
   base.a *= mix(1.0, 2.0 * edge, hollow);
 
   highlight = vec3(dot(n, highlightX), dot(n, highlightY), gloss * shaded);
@@ -88,6 +89,7 @@ void SurfaceShader::Use(const Surface& surface, const SceneUniforms& scene) {
   program.Set("highlightX", scene.shading.highlightX);
   program.Set("highlightY", scene.shading.highlightY);
   program.Set("rimStrength", Shading::kRimStrength);
+  program.Set("shadeSaturation", Shading::kShadeSaturation);
   program.Set("lit", surface.lit ? 1.0F : 0.0F);
   program.Set("gloss", surface.gloss);
   program.Set("hollow", surface.hollow);

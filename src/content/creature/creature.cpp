@@ -35,8 +35,13 @@ GameObject& DressLimb(BallMover& ball, const SkinDesign& skin) {
 }
 
 void AddLimbTube(GameObject& root, Ref<Posture> posture, int limb, const SkinDesign& skin) {
-  root.AddChild("Limb").Add<TubeRenderer>(
-      {.path = [posture, limb](std::vector<Vec3>& points) { posture->GetLimbPath(limb, points); },
+  const auto path = [posture, limb](std::vector<Vec3>& points) {
+    // A limb that was planted on a wall can be destroyed before its creature.
+    if (!posture->config.rig.limbs[limb].ball) return;
+    const Rope::Points drawn = posture->LimbPath(limb);
+    points.assign(drawn.begin(), drawn.end());
+  };
+  root.AddChild("Limb").Add<TubeRenderer>({.path = path,
        .startRadius = kLimbStartRadius,
        .endRadius = kLimbEndRadius,
        .color = skin.limbs,

@@ -6,7 +6,6 @@
 #include "content/creature/face.h"
 #include "content/creature/skins/skin_design.h"
 #include "platform/core/time.h"
-#include "platform/rope/rope.h"
 
 namespace clamber {
 namespace {
@@ -27,20 +26,32 @@ constexpr float kWalkingStoop = 20;
 constexpr float kWalkingHeadHeight = 0.45F;
 
 constexpr float kShoulderHeight = 0.24F;
+constexpr float kBow = 0.17F;  ///< Per unit of a limb's length.
+constexpr float kMostBow = 0.36F;
+constexpr float kBowLag = 0.4F;  ///< How much limbs trail behind the travel.
 
 float Approach(float perSecond) { return 1 - std::exp(-perSecond * Time::delta()); }
 
 }  // namespace
 
-void Posture::GetLimbPath(int limb, std::vector<Vec3>& points) const {
+Rope::Points Posture::LimbPath(int limb) const {
   const CreatureRig::Limb& parts = config.rig.limbs[limb];
-  if (!parts.ball) return;
   const float height = parts.ball->type() == BallType::Hand ? kShoulderHeight : -kShoulderHeight;
-  const Rope::Points rope = parts.rope->InterpolatedPoints();
-  const Vec3 shift = config.torso->TransformPoint(kUp * height) - rope.front();
-  for (std::size_t i = 0; i < rope.size(); ++i) {
-    points.push_back(rope[i] + Lerp(shift, Vec3(), static_cast<float>(i) / (rope.size() - 1)));
+  Rope::Points path = parts.rope->InterpolatedPoints();
+  const Vec3 socket = config.torso->TransformPoint(kUp * height);
+  const Vec3 shift = socket - path.front();
+
+  // A loaded rope is dead straight, which looks like a stick: bow it, the way an elbow would go.
+  const Vec3 reach = path.back() - socket;
+  const Vec3 along = Normalized(reach);
+  const Vec3 pull = config.mode == CreatureMode::Level ? -kUp - _travel * kBowLag : kUp;
+  const Vec3 bow = (pull - along * Dot(pull, along)) * std::min(Length(reach) * kBow, kMostBow);
+
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const float share = static_cast<float>(i) / (Rope::kParticleCount - 1);
+    path[i] += shift * (1 - share) + bow * (4 * share * (1 - share));
   }
+  return path;
 }
 
 void Posture::OnStart() { _lastPosition = config.rig.head->position(); }
@@ -87,8 +98,8 @@ void Posture::PoseForWalking() {
 void Posture::AimWrists() {
   for (int limb = 0; limb < kLimbCount; ++limb) {
     if (!config.wrists[limb]) continue;
-    const Rope::Points rope = config.rig.limbs[limb].rope->InterpolatedPoints();
-    const Vec3 along = rope.back() - rope[rope.size() - 3];
+    const Rope::Points path = LimbPath(limb);
+    const Vec3 along = path.back() - path[path.size() - 3];
     const Vec3 back = config.mode == CreatureMode::Level ? kForward : -kUp;
     config.wrists[limb]->SetRotation(LookRotation(back, along));
   }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "content/creature/rig.h"
+#include "platform/rope/rope.h"
 
 namespace clamber {
 
@@ -23,7 +24,7 @@ class Posture final : public Component {
   } config;
 
   /// The rope of a limb as it is drawn: from a shoulder or a hip rather than from the rig's ball.
-  void GetLimbPath(int limb, std::vector<Vec3>& points) const;
+  [[nodiscard]] Rope::Points LimbPath(int limb) const;
 
  private:
   void OnStart() override;
@@ -35,7 +36,7 @@ class Posture final : public Component {
 
   Vec3 _lastPosition;
   Vec3 _travel;       ///< The smoothed velocity, as a share of a brisk pace.
-  Quat _walkHeading;  ///< Turns the model's back away from where it faces.
+  Quat _walkHeading;  ///< No turn faces the camera.
 };
 
 }  // namespace clamber

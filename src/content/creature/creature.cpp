@@ -42,11 +42,11 @@ void AddLimbTube(GameObject& root, Ref<Posture> posture, int limb, const SkinDes
     points.assign(drawn.begin(), drawn.end());
   };
   root.AddChild("Limb").Add<TubeRenderer>({.path = path,
-       .startRadius = kLimbStartRadius,
-       .endRadius = kLimbEndRadius,
-       .color = skin.limbs,
-       .stripeColor = skin.stripeColor,
-       .stripes = skin.stripes});
+                                           .startRadius = kLimbStartRadius,
+                                           .endRadius = kLimbEndRadius,
+                                           .color = skin.limbs,
+                                           .stripeColor = skin.stripeColor,
+                                           .stripes = skin.stripes});
 }
 
 void AddShield(GameObject& torso, BodyMover::Config& body) {

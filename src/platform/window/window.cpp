@@ -18,6 +18,15 @@ constexpr int kBitsPerChannel = 8;
   throw WindowError(fmt::format("{} ({})", problem, SDL_GetError()));
 }
 
+/// Keeps SDL from trying Wayland where it cannot be, since the library complains on standard error.
+void RuleOutAbsentWayland() {
+  const bool desktopLinux = std::string_view(SDL_GetPlatform()) == "Linux";
+  if (desktopLinux && SDL_getenv("XDG_RUNTIME_DIR") == nullptr &&
+      SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+  }
+}
+
 class VideoSystem {
  public:
   explicit VideoSystem(bool offscreen) {
@@ -30,6 +39,8 @@ class VideoSystem {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       // Nobody polls for the quit event that SDL would turn an interrupt into.
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+      RuleOutAbsentWayland();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
   }

@@ -39,6 +39,13 @@ void AddPieces(GameObject& parent, const std::vector<LevelPiece>& pieces) {
   for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i].build(*parent.children()[i]);
 }
 
+void AddTutorial(GameObject& root, std::vector<Vec3> route) {
+  constexpr float kPointDistance = 3;  // Enough for a creature that cuts a wide corridor's corner.
+  // The walk-in leaves the start behind, and the hand must not point back at it.
+  if (!route.empty()) route.erase(route.begin());
+  root.Add<StartTutorial>({.points = std::move(route), .pointDistance = kPointDistance});
+}
+
 void Build(GameObject& root, const LevelDescription& level) {
   SetLayerRules();
   root.SetName("Level");
@@ -47,7 +54,7 @@ void Build(GameObject& root, const LevelDescription& level) {
       .playerTarget = root.AddChild("Target", level.finish),
       .levelBounds = AddBounds(root, level.size),
   });
-  root.Add<StartTutorial>({.points = level.route});
+  AddTutorial(root, level.route);
   AddPieces(root.AddChild("Pieces"), level.pieces);
   // Last, because a limb that touches two walls takes the newer one: a door or a belt that runs
   // into a still wall hands its limbs over instead of dragging them in.

@@ -85,18 +85,16 @@ GameObject& AddTerminal(GameObject& root) {
   AddSprite(dial, Stretched(28), theme::OutlinedIcon(Icon::Upgrade));
   terminal.Add<meta::UpgradeTerminal>(
       {.canvasGroup = dial.Add<CanvasGroup>(), .progressBar = fill});
-  return AddSign(terminal, {0.2F, 3.4F, 1}, "Upgrades", Icon::Upgrade, kPurple);
+  return AddSign(terminal, {0, 2.9F, 0.9F}, "Upgrades", Icon::Upgrade, kPurple);
 }
 
-/// A striped awning over the opening in the wall.
+/// A green lamp on each side of the opening in the wall.
 void ModelExit(MeshBuilder& mesh) {
-  constexpr int kStripes = 7;
-  constexpr float kSpan = kDoorWidth + 1.2F;
-  constexpr float kStripe = kSpan / kStripes;
-  for (int i = 0; i < kStripes; ++i) {
-    const float z = kStripe * (static_cast<float>(i) + 0.5F) - kSpan / 2;
-    mesh.Box({1.7F, 0.14F, kStripe},
-             {.at = {-0.5F, 2.85F, z}, .turn = {0, 0, 14}, .color = i % 2 == 0 ? kGreen : kCream});
+  for (const float side : {-1.0F, 1.0F}) {
+    mesh.Group({.at = {0.2F, 1.5F, side * (kDoorWidth + kWallThickness) / 2}}, [&] {
+      mesh.Cylinder(0.24F, 0.2F, {.at = kUp * 0.1F, .color = kSlate, .sides = 10});
+      mesh.Sphere(0.36F, {.at = kUp * 0.5F, .color = kGreen, .glow = 0.5F, .sides = 12});
+    });
   }
 }
 
@@ -130,7 +128,7 @@ Stations AddStations(GameObject& root, const std::vector<int>& distributorCapaci
       AddFoodDistributor(root.AddChild("Food distributor", kDistributor), distributorCapacities);
 
   GameObject& exit = root.AddChild("Exit", kExit);
-  AddModel(exit, "exit awning", ModelExit);
+  AddModel(exit, "exit lamps", ModelExit);
   exit.Add<BoxCollider>({.size = {1.4F, 2, kDoorWidth}, .center = kUp, .isTrigger = true});
 
   return {.generator = AddFoodGenerator(root.AddChild("Food generator", kGenerator)),
@@ -138,7 +136,7 @@ Stations AddStations(GameObject& root, const std::vector<int>& distributorCapaci
           .employees = AddStaff(root, distributor),
           .exit = exit.Add<meta::ExitTrigger>(),
           .terminalSign = AddTerminal(root),
-          .exitSign = AddSign(exit, {1.2F, 3, 0}, "Exit", Icon::Run, kGreen)};
+          .exitSign = AddSign(exit, {0.5F, 0, 1.55F}, "Exit", Icon::Run, kGreen)};
 }
 
 }  // namespace clamber

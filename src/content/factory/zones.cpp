@@ -25,7 +25,7 @@ using meta::BuildState;
 
 constexpr float kTriggerRadius = 1.1F;
 constexpr Vec3 kTagOffset =
-    kPadToMachine + Vec3(0, 2.4F, 0.2F);  ///< Clear of the creature on the pad.
+    kPadToMachine + Vec3(0, 1.3F, -0.7F);  ///< Clear of the creature on the pad.
 
 Image& AddTag(GameObject& parent, Vec2 size, Color color) {
   return AddImage(AddBillboard(parent, "Tag", kTagOffset, size), "pill", Stretched(),
@@ -102,21 +102,19 @@ meta::FactoryZone& AddPlot(GameObject& parent, int zone, int index,
 
 // These two have their origin in the middle of the zone.
 
-void PaintSite(MeshBuilder& mesh, Color tint) {
+void PaintSite(MeshBuilder& mesh, int zone) {
   constexpr Vec2 kSize{kEast - kWest, kZoneDepth};
   constexpr float kBand = 0.36F;
-  const Color bare = Lerp(kConcrete, tint, 0.13F);
+  const Color bare = Lerp(kConcrete, kZoneColors.at(zone), 0.13F);
   Checker(mesh, {}, kSize, {12, 5}, bare.Darker(0.03F), bare.Darker(0.07F), Coat::Cover);
   // Raised over the zone's own edging.
   mesh.Group({.at = kUp * 0.002F}, [&] {
-    for (const float side : {-1.0F, 1.0F}) {
-      HazardBand(mesh, {0, side * (kSize.y - kBand) / 2}, {kSize.x, kBand});
-    }
+    HazardBand(mesh, {0, Sign(kZoneZ.at(zone)) * (kBand - kSize.y) / 2}, {kSize.x, kBand});
   });
 }
 
-void ModelSite(MeshBuilder& mesh, Color tint) {
-  const Color cover = Lerp(kTarpaulin, tint, 0.5F).Lighter(0.12F);
+void ModelSite(MeshBuilder& mesh, int zone) {
+  const Color cover = Lerp(kTarpaulin, kZoneColors.at(zone), 0.5F).Lighter(0.12F);
   for (const float x : kPlotX) {
     mesh.Group({.at = {x, 0, Machine(0, 0).z - kZoneZ.front()}}, [&] {
       mesh.Box({2.7F, 0.2F, 2.7F}, {.at = {0, 0.1F, 0}, .color = kWood.Darker(0.15F)});
@@ -143,11 +141,10 @@ meta::BuildZone& AddBuildZone(GameObject& parent, int index, const Economy::Zone
   }
 
   GameObject& site = area.AddChild("Building site", {0, 0, kZoneZ.at(index)});
-  const Color tint = kZoneColors.at(index);
   AddGroundModel(site, fmt::format("site floor {}", index),
-                 [tint](MeshBuilder& mesh) { PaintSite(mesh, tint); });
+                 [index](MeshBuilder& mesh) { PaintSite(mesh, index); });
   AddModel(site, fmt::format("site {}", index),
-           [tint](MeshBuilder& mesh) { ModelSite(mesh, tint); });
+           [index](MeshBuilder& mesh) { ModelSite(mesh, index); });
 
   GameObject& stand = area.AddChild(fmt::format("Zone {}", index), ZonePad(index));
   const BuildState state = index == 0 ? BuildState::Unlocked : BuildState::Locked;

@@ -20,6 +20,7 @@ constexpr float kHorizon = 150;
 constexpr float kPavement = 2.2F;  ///< Its width, from the walls' inner faces.
 constexpr float kRoadX = -16.5F;
 constexpr float kRoadWidth = 6.4F;
+constexpr Vec3 kPond{0.5F, 0, kSouth - 6.5F};
 
 /// The four sides of a rectangle round the hall that reach from `inner` to `outer` beyond it.
 /// Nothing is painted under the hall, since each coat costs a software renderer dearly.
@@ -69,6 +70,24 @@ void Works(MeshBuilder& mesh) {
   mesh.Group({.at = {7.2F, 0, 1}}, [&] { Chimney(mesh); });
 }
 
+void PaintPond(MeshBuilder& mesh) {
+  const std::vector<Vec2> shore{{-5, -1}, {-2, -3}, {4, -2.6F}, {5.2F, 1}, {2, 2.8F}, {-4, 2.2F}};
+  mesh.Group({.scale = {1.1F, 1, 1.16F}}, [&] { Shape(mesh, {}, RoundCorners(shore, 2, 5), kSand, Coat::Cover); });
+  Shape(mesh, {}, RoundCorners(shore, 2, 5), kSky, Coat::Line);
+  for (const Vec2& leaf : {Vec2(-3, 0.6F), Vec2(-2.2F, -0.7F), Vec2(3.2F, -1)}) {
+    std::vector<Vec2> outline = ArcOutline(0.45F, 20, 340, 9);
+    outline.emplace_back();
+    Shape(mesh, leaf, outline, kLeaf, Coat::Pad, leaf.x * 60);
+  }
+}
+
+void Duck(MeshBuilder& mesh) {
+  mesh.Dome(0.7F, {.scale = {1.25F, 0.9F, 1}, .color = kYellow, .sides = 12});
+  mesh.Sphere(0.42F, {.at = {0.45F, 0.85F, 0}, .color = kYellow, .sides = 12});
+  mesh.Cone(0.18F, 0.4F, {.at = {0.95F, 0.8F, 0}, .turn = {0, 0, -90}, .color = kOrange, .sides = 8});
+  mesh.Sphere(0.07F, {.at = {0.62F, 1.04F, -0.32F}, .color = kInk, .sides = 6});
+}
+
 void FlowerBed(MeshBuilder& mesh) {
   constexpr std::array kPetals{kWhite, kPink, kYellow};
   Shape(mesh, {}, ArcOutline(1.5F, 0, 330, 11), kGrass.Darker(0.06F), Coat::Cover);
@@ -81,7 +100,8 @@ void FlowerBed(MeshBuilder& mesh) {
 
 bool IsLawn(Vec3 at) {
   constexpr float kClearance = 1.2F;
-  const std::array<Bounds, 4> taken{{
+  const std::array<Bounds, 5> taken{{
+{kPond, {5, 0, 3}},
       {{0, 0, (kNorth + kSouth) / 2}, {kEast + kPavement, 0, (kNorth - kSouth) / 2 + kPavement}},
       {{kRoadX, 0, 0}, {kRoadWidth / 2, 0, kHorizon}},
       {kStaffYard.center + kForward, kStaffYard.extents + Vec3(0.5F, 0, 4.5F)},
@@ -123,6 +143,8 @@ void AddGrounds(GameObject& root) {
   AddModel(root, "red truck", [](MeshBuilder& mesh) { Truck(mesh, kRed); }, {kRoadX + 1.6F, 0, 5});
   AddModel(root, "blue truck", [](MeshBuilder& mesh) { Truck(mesh, kBlue); },
            {kRoadX + 1.6F, 0, -12});
+  AddGroundModel(root, "pond", PaintPond, kPond);
+  AddModel(root, "rubber duck", Duck, kPond);
   AddPlants(root);
 }
 

@@ -14,9 +14,8 @@ using namespace paint;
 using namespace plan;
 
 constexpr float kBayLength = 3.9F;  ///< About, from pillar to pillar.
-constexpr float kSideHeight = 2.3F;
 constexpr float kBackHeight = 4.4F;
-constexpr float kFrontHeight = 0.7F;  ///< Low, since the camera looks over it.
+constexpr float kLowHeight = 1;  ///< Of the other three, which the camera looks over.
 
 /// Along x or z, with the hall on its right.
 struct Wall {
@@ -32,12 +31,12 @@ std::array<Wall, 6> Walls() {
   constexpr float kFront = kSouth - kOut;
   constexpr float kDoorNorth = kDoorZ + kDoorWidth / 2 + kOut;
   constexpr float kDoorSouth = kDoorZ - kDoorWidth / 2 - kOut;
-  return {{{{-kX, 0, kFront}, {-kX, 0, kDoorSouth}, kSideHeight},
-           {{-kX, 0, kDoorNorth}, {-kX, 0, kBack}, kSideHeight},
+  return {{{{-kX, 0, kFront}, {-kX, 0, kDoorSouth}, kLowHeight},
+           {{-kX, 0, kDoorNorth}, {-kX, 0, kBack}, kLowHeight},
            {{-kX, 0, kBack}, {kX, 0, kBack}, kBackHeight},
-           {{kX, 0, kBack}, {kX, 0, kDoorNorth}, kSideHeight},
-           {{kX, 0, kDoorSouth}, {kX, 0, kFront}, kSideHeight},
-           {{kX, 0, kFront}, {-kX, 0, kFront}, kFrontHeight}}};
+           {{kX, 0, kBack}, {kX, 0, kDoorNorth}, kLowHeight},
+           {{kX, 0, kDoorSouth}, {kX, 0, kFront}, kLowHeight},
+           {{kX, 0, kFront}, {-kX, 0, kFront}, kLowHeight}}};
 }
 
 void Window(MeshBuilder& mesh, Vec3 at, Vec2 size) {
@@ -55,15 +54,15 @@ void WallRun(MeshBuilder& mesh, float length, float height) {
            {.at = {0, height / 2, 0}, .color = kBrick.Lighter(0.3F), .glow = 0.35F});
   mesh.Box({length, kSkirting, kWallThickness + 0.14F},
            {.at = {0, kSkirting / 2, 0}, .color = kBrick.Darker(0.08F), .glow = 0.25F});
-  mesh.Box({length, 0.2F, kWallThickness + 0.2F}, {.at = {0, height, 0}, .color = kCream});
+  mesh.Box({length, 0.2F, kWallThickness + 0.2F}, {.at = {0, height, 0}, .color = kBrick.Lighter(0.1F)});
 
   const int bays = static_cast<int>(std::lround(length / kBayLength));
   const float bay = length / static_cast<float>(bays);
   for (int i = 0; i <= bays; ++i) {
     const float x = bay * static_cast<float>(i) - length / 2;
     mesh.Box({0.8F, height + 0.3F, 0.95F}, {.at = {x, height / 2 + 0.15F, 0}, .color = kBrick});
-    mesh.Box({1, 0.2F, 1.15F}, {.at = {x, height + 0.4F, 0}});
-    if (i < bays && height > kFrontHeight) {
+    mesh.Box({1, 0.2F, 1.15F}, {.at = {x, height + 0.4F, 0}, .color = kCream});
+    if (i < bays && height > kLowHeight) {
       Window(mesh, {x + bay / 2, height * 0.6F, 0}, {2, height * 0.42F});
     }
   }

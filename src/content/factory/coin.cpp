@@ -16,17 +16,14 @@ constexpr float kGrabRadius = 0.6F;
 /// Less than in a level, or the player would sweep up a whole row's money from the aisle.
 constexpr float kReachRadius = 2.2F;
 
+/// Dozens may lie about, so it is only boxes.
 void Bundle(MeshBuilder& mesh) {
-  constexpr Vec3 kWad{1, 0.2F, 0.58F};
-  for (const float level : {-1.0F, 1.0F}) {
-    mesh.Group({.at = kUp * level * kWad.y / 2.0F, .turn = {0, 14 * level, 0}}, [&] {
-      mesh.Box(kWad, {.color = theme::kGreen.Darker(0.06F)});
-      mesh.Quad({0.84F, 0.42F}, {.at = kUp * (kWad.y / 2 + 0.005F),
-                                 .turn = kFacingUp,
-                                 .color = theme::kGreen.Lighter(0.35F)});
-      mesh.Box({0.24F, kWad.y + 0.03F, kWad.z + 0.03F}, {.color = theme::kYellow.Lighter(0.5F)});
-    });
-  }
+  constexpr Vec3 kWad{1, 0.34F, 0.58F};
+  mesh.Box(kWad, {.color = theme::kGreen.Darker(0.06F)});
+  mesh.Quad({0.84F, 0.42F}, {.at = kUp * (kWad.y / 2 + 0.005F),
+                             .turn = kFacingUp,
+                             .color = theme::kGreen.Lighter(0.35F)});
+  mesh.Box({0.24F, kWad.y + 0.03F, kWad.z + 0.03F}, {.color = theme::kYellow.Lighter(0.5F)});
 }
 
 void BuildPopup(GameObject& root) {

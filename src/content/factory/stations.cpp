@@ -128,7 +128,7 @@ Stations AddStations(GameObject& root, const std::vector<int>& distributorCapaci
       AddFoodDistributor(root.AddChild("Food distributor", kDistributor), distributorCapacities);
 
   GameObject& exit = root.AddChild("Exit", kExit);
-  AddModel(exit, "exit lamps", ModelExit);
+  AddModelPart(exit, "exit lamps", {}, Shadows::None, ModelExit);
   exit.Add<BoxCollider>({.size = {1.4F, 2, kDoorWidth}, .center = kUp, .isTrigger = true});
 
   return {.generator = AddFoodGenerator(root.AddChild("Food generator", kGenerator)),

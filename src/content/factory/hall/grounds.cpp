@@ -72,7 +72,8 @@ void Works(MeshBuilder& mesh) {
 
 void PaintPond(MeshBuilder& mesh) {
   const std::vector<Vec2> shore{{-5, -1}, {-2, -3}, {4, -2.6F}, {5.2F, 1}, {2, 2.8F}, {-4, 2.2F}};
-  mesh.Group({.scale = {1.1F, 1, 1.16F}}, [&] { Shape(mesh, {}, RoundCorners(shore, 2, 5), kSand, Coat::Cover); });
+  mesh.Group({.scale = {1.1F, 1, 1.16F}},
+             [&] { Shape(mesh, {}, RoundCorners(shore, 2, 5), kSand, Coat::Cover); });
   Shape(mesh, {}, RoundCorners(shore, 2, 5), kSky, Coat::Line);
   for (const Vec2& leaf : {Vec2(-3, 0.6F), Vec2(-2.2F, -0.7F), Vec2(3.2F, -1)}) {
     std::vector<Vec2> outline = ArcOutline(0.45F, 20, 340, 9);
@@ -84,7 +85,8 @@ void PaintPond(MeshBuilder& mesh) {
 void Duck(MeshBuilder& mesh) {
   mesh.Dome(0.7F, {.scale = {1.25F, 0.9F, 1}, .color = kYellow, .sides = 12});
   mesh.Sphere(0.42F, {.at = {0.45F, 0.85F, 0}, .color = kYellow, .sides = 12});
-  mesh.Cone(0.18F, 0.4F, {.at = {0.95F, 0.8F, 0}, .turn = {0, 0, -90}, .color = kOrange, .sides = 8});
+  mesh.Cone(0.18F, 0.4F,
+            {.at = {0.95F, 0.8F, 0}, .turn = {0, 0, -90}, .color = kOrange, .sides = 8});
   mesh.Sphere(0.07F, {.at = {0.62F, 1.04F, -0.32F}, .color = kInk, .sides = 6});
 }
 
@@ -101,7 +103,7 @@ void FlowerBed(MeshBuilder& mesh) {
 bool IsLawn(Vec3 at) {
   constexpr float kClearance = 1.2F;
   const std::array<Bounds, 5> taken{{
-{kPond, {5, 0, 3}},
+      {kPond, {5, 0, 3}},
       {{0, 0, (kNorth + kSouth) / 2}, {kEast + kPavement, 0, (kNorth - kSouth) / 2 + kPavement}},
       {{kRoadX, 0, 0}, {kRoadWidth / 2, 0, kHorizon}},
       {kStaffYard.center + kForward, kStaffYard.extents + Vec3(0.5F, 0, 4.5F)},
@@ -124,9 +126,9 @@ void AddPlants(GameObject& root) {
       const Vec3 at{cell.x, 0, cell.y};
       const float kind = random.Value();
       if (!IsLawn(at)) continue;
-      GameObject& plant = kind < 0.25F  ? AddModel(root, "round tree", RoundTree, at)
+      GameObject& plant = kind < 0.18F  ? AddModel(root, "round tree", RoundTree, at)
                           : kind < 0.5F ? AddModel(root, "pine tree", PineTree, at)
-                          : kind < 0.7F ? AddModel(root, "bush", Bush, at)
+                          : kind < 0.7F ? AddModelPart(root, "bush", at, Shadows::None, Bush)
                                         : AddGroundModel(root, "flower bed", FlowerBed, at);
       plant.SetLocalScale(random.Range(0.85F, 1.15F));
       plant.SetLocalRotation(Euler(0, random.Range(0.0F, 360.0F), 0));
@@ -139,7 +141,7 @@ void AddPlants(GameObject& root) {
 void AddGrounds(GameObject& root) {
   AddGroundModel(root, "grounds", PaintGrounds);
   AddModel(root, "staff house", StaffHouse, (kStaffEntrance + kStaffExit) / 2.0F + kForward * 2.5F);
-  AddModel(root, "works", Works, {0, 0, kNorth + 4.6F});
+  AddModelPart(root, "works", {0, 0, kNorth + 4.6F}, Shadows::None, Works);
   AddModel(root, "red truck", [](MeshBuilder& mesh) { Truck(mesh, kRed); }, {kRoadX + 1.6F, 0, 5});
   AddModel(root, "blue truck", [](MeshBuilder& mesh) { Truck(mesh, kBlue); },
            {kRoadX + 1.6F, 0, -12});

@@ -88,8 +88,8 @@ void GiftBox(MeshBuilder& mesh, float size, Color paper, Color ribbon) {
 }
 
 void RoundTree(MeshBuilder& mesh) {
-  mesh.Taper(0.3F, 0.2F, 1.6F, {.at = {0, 0.8F, 0}, .color = kWood.Darker(0.3F), .sides = 6});
-  mesh.Sphere(1.35F, {.at = {0, 2.5F, 0}, .color = kLeaf, .sides = 12});
+  mesh.Cone(0.3F, 3, {.at = {0, 1.5F, 0}, .color = kWood.Darker(0.3F), .sides = 6});
+  mesh.Sphere(1.35F, {.at = {0, 2.5F, 0}, .color = kLeaf, .sides = 10});
 }
 
 void PineTree(MeshBuilder& mesh) {

@@ -54,7 +54,8 @@ void WallRun(MeshBuilder& mesh, float length, float height) {
            {.at = {0, height / 2, 0}, .color = kBrick.Lighter(0.3F), .glow = 0.35F});
   mesh.Box({length, kSkirting, kWallThickness + 0.14F},
            {.at = {0, kSkirting / 2, 0}, .color = kBrick.Darker(0.08F), .glow = 0.25F});
-  mesh.Box({length, 0.2F, kWallThickness + 0.2F}, {.at = {0, height, 0}, .color = kBrick.Lighter(0.1F)});
+  mesh.Box({length, 0.2F, kWallThickness + 0.2F},
+           {.at = {0, height, 0}, .color = kBrick.Lighter(0.1F)});
 
   const int bays = static_cast<int>(std::lround(length / kBayLength));
   const float bay = length / static_cast<float>(bays);
@@ -90,7 +91,7 @@ void ModelWalls(MeshBuilder& mesh) {
 }  // namespace
 
 void AddWalls(GameObject& root) {
-  AddModel(root, "walls", ModelWalls);
+  AddModelPart(root, "walls", {}, Shadows::None, ModelWalls);
   for (const Wall& wall : Walls()) {
     const Vec3 size = glm::abs(wall.to - wall.from) + kWallThickness;
     AddBlock(root, (wall.from + wall.to) / 2.0F, {size.x, size.z});

@@ -54,7 +54,7 @@ Color Stones(Vec2 uv) {
 Color Glints(Vec2 uv) {
   const float across = Repeat(uv.x - uv.y, 1);
   const float inside = std::max(0.09F - std::abs(across - 0.3F), 0.025F - std::abs(across - 0.49F));
-  return Lerp(Color::Hex(0xBDF0FF), Color::Hex(0xF2FDFF), InverseLerp(-0.008F, 0.008F, inside));
+  return Lerp(Color::Hex(0x9FE6FA), Color::Hex(0xE4FAFF), InverseLerp(-0.008F, 0.008F, inside));
 }
 
 struct LevelMaterials {

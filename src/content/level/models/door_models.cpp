@@ -25,18 +25,25 @@ void AddLeverSign(MeshBuilder& mesh) {
 MeshPtr DoorMesh(Vec2 size, Color color, bool locked) {
   const std::string key = ModelKey(locked ? "locked door" : "door", size, color);
   return CachedMesh(key, [&](MeshBuilder& mesh) {
-    AddSlab(mesh, size, kForward * kPieceFront, kBackdropZ, kDarkIron);
+    AddSlab(mesh, size, kForward * kPieceFront, kBackdropZ, color.Darker(0.3F));
     const float width = std::min(size.x, size.y);
-    const Vec2 band(std::max(size.x, size.y) - 0.2F, width * 0.6F);
-    AddStripes(mesh, band,
-               {.at = kForward * (kPieceFront - 0.015F),
+    const float length = std::max(size.x, size.y) - 0.14F;
+    const int slats = std::max(1, static_cast<int>(length / 0.6F));
+    const float pitch = length / static_cast<float>(slats);
+    mesh.Group({.at = kForward * (kPieceFront - 0.015F),
                 .turn = {0, 0, size.x < size.y ? 90 : 0},
-                .color = color});
+                .color = color},
+               [&] {
+                 for (int i = 0; i < slats; ++i) {
+                   const float x = (static_cast<float>(i) + 0.5F) * pitch - length / 2;
+                   AddPlate(mesh, {pitch - 0.08F, width - 0.2F}, 0.08F, {.at = kRight * x});
+                 }
+               });
 
     const float radius = std::min(width * 0.46F, 0.6F);
     mesh.Disc(radius, {.at = kForward * (kPieceFront - 0.03F), .color = kSlot, .sides = 20});
     mesh.Disc(radius * 0.84F,
-              {.at = kForward * (kPieceFront - 0.045F), .color = color, .sides = 20});
+              {.at = kForward * (kPieceFront - 0.045F), .color = color.Lighter(0.6F), .sides = 20});
     mesh.Group({.at = kForward * (kPieceFront - 0.06F), .scale = Vec3(radius * 1.05F)},
                [&] { locked ? AddKeyhole(mesh) : AddLeverSign(mesh); });
   });
@@ -53,7 +60,7 @@ MeshPtr ShackleMesh() {
   return CachedMesh("shackle", [](MeshBuilder& mesh) {
     mesh.Tube(
         {{-0.28F, 0.1F, 0}, {-0.27F, 0.5F, 0}, {0, 0.72F, 0}, {0.27F, 0.5F, 0}, {0.28F, 0.25F, 0}},
-        0.09F, {.color = kIron, .sides = 8});
+        0.1F, {.color = kDarkIron.Lighter(0.15F), .sides = 8});
   });
 }
 
@@ -73,7 +80,7 @@ MeshPtr SwitchLampMesh() {
 
 MeshPtr LeverMesh(Color color) {
   return CachedMesh(ModelKey("lever", {}, color), [color](MeshBuilder& mesh) {
-    mesh.Cylinder(0.07F, 0.95F, {.at = {0, 0.47F, 0}, .color = kIron, .sides = 8});
+    mesh.Cylinder(0.07F, 0.95F, {.at = {0, 0.47F, 0}, .color = kDarkIron, .sides = 8});
     mesh.Sphere(0.23F, {.at = {0, 1, 0}, .color = color, .sides = 14});
   });
 }

@@ -93,7 +93,7 @@ MeshPtr SpikeHousingMesh(Vec2 size) {
 MeshPtr CraterMesh() {
   return CachedMesh("crater", [](MeshBuilder& mesh) {
     constexpr Color kRock = Color::Hex(0x5B4358);
-    mesh.Group({.at = {0, 0, -0.1F}, .scale = {1, 1, 0.7F}}, [&] {
+    mesh.Group({.at = {0, 0.08F, -0.15F}, .scale = {1, 1.15F, 0.7F}}, [&] {
       mesh.Taper(0.95F, 0.52F, 0.6F, {.at = {0, 0.2F, 0}, .color = kRock, .sides = 10});
       mesh.Sphere(
           0.56F,
@@ -141,6 +141,15 @@ MeshPtr GasCloudMesh(Vec2 size) {
       mesh.Disc(radius,
                 {.at = {x, y, 0.1F}, .color = kGas.Darker(0.12F).WithAlpha(0.55F), .sides = 16});
     }
+  });
+}
+
+MeshPtr DangerAreaMesh(Vec2 size) {
+  return CachedMesh(ModelKey("danger area", size), [size](MeshBuilder& mesh) {
+    const Vec3 center(0, size.y / 2, 0.3F);
+    AddPlate(mesh, size, 0.4F, {.at = center, .color = kDanger.WithAlpha(0.3F)});
+    AddStripes(mesh, {size.y - 0.5F, size.x},
+               {.at = center, .turn = {0, 0, 90}, .color = kDanger.WithAlpha(0.3F)});
   });
 }
 

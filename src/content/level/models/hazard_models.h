@@ -17,6 +17,8 @@ MeshPtr CraterMesh();
 MeshPtr LavaColumnMesh(Vec2 size);
 MeshPtr NozzleMesh();
 MeshPtr GasCloudMesh(Vec2 size);
+/// See-through: where a jet is about to be.
+MeshPtr DangerAreaMesh(Vec2 size);
 
 MeshPtr LaserGunMesh();
 /// One unit long.

@@ -67,7 +67,7 @@ MeshPtr DollMesh() {
 
 MeshPtr KeyMesh(Color color) {
   return CachedMesh(ModelKey("key", {}, color), [color](MeshBuilder& mesh) {
-    mesh.Group({.turn = {0, 0, 30}, .color = color}, [&] {
+    mesh.Group({.turn = {0, 0, 30}, .scale = Vec3(1.15F), .color = color}, [&] {
       mesh.Torus(0.22F, 0.1F, {.at = {0, 0.36F, 0}, .turn = kFacingCamera, .sides = 16});
       mesh.Capsule(0.085F, 0.85F, {.at = {0, -0.24F, 0}, .sides = 10});
       mesh.BevelBox({0.3F, 0.13F, 0.13F}, 0.03F, {.at = {0.17F, -0.54F, 0}});

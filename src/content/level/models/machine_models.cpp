@@ -136,4 +136,22 @@ MeshPtr PitMesh(Vec2 size) {
   });
 }
 
+MeshPtr VeilMesh(Vec2 size, Color color) {
+  return CachedMesh(ModelKey("veil", size, color), [size, color](MeshBuilder& mesh) {
+    constexpr float kZ = -0.9F;
+    const Vec2 core = size - std::min(1.6F, std::min(size.x, size.y) * 0.9F);
+    std::vector<Vertex> vertices;
+    for (const Vec2& corner : RectangleOutline(core))
+      vertices.push_back({.position = {corner, kZ}, .color = color});
+    for (const Vec2& corner : RectangleOutline(size))
+      vertices.push_back({.position = {corner, kZ}, .color = color.WithAlpha(0)});
+    std::vector<Mesh::Index> indices{0, 2, 1, 0, 3, 2};
+    for (Mesh::Index i = 0; i < 4; ++i) {
+      const Mesh::Index next = (i + 1) % 4;
+      indices.insert(indices.end(), {i, next, next + 4, i, next + 4, i + 4});
+    }
+    mesh.Append(Mesh(std::move(vertices), std::move(indices)));
+  });
+}
+
 }  // namespace clamber

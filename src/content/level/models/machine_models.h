@@ -27,4 +27,8 @@ MeshPtr DraughtMesh(Vec2 size);
 /// Darkness that thickens downwards.
 MeshPtr PitMesh(Vec2 size);
 
+/// A tint over the creature while it is in an area. It fades out at the edges, which being so far
+/// forward would not line up with the walls.
+MeshPtr VeilMesh(Vec2 size, Color color);
+
 }  // namespace clamber

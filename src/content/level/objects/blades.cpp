@@ -18,7 +18,7 @@ constexpr float kSpikeBite = 0.75F;
 /// Drawn-in spikes clear a limb that is planted over them.
 constexpr float kSpikeClearance = 0.2F;
 
-float ReadRadius(LevelObject& source) { return source.Number("radius", 0.9F, 0.4F, 5); }
+float ReadRadius(LevelObject& source) { return source.Number("radius", 1, 0.4F, 5); }
 
 void AddBlade(GameObject& mount, float radius, Obstacle::ObstacleType type) {
   AddRoundZone(mount, radius * kBladeBite);

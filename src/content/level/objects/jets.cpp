@@ -1,4 +1,4 @@
-// Lava geysers and gas traps: a mouth on a wall that spits and trembles, and then shoots a jet.
+// Lava geysers and gas traps: a mouth on a wall that trembles, marks its reach, and shoots a jet.
 #include "content/level/models/hazard_models.h"
 #include "content/level/models/level_colors.h"
 #include "content/level/objects/piece_kit.h"
@@ -66,6 +66,12 @@ void AddJet(GameObject& piece, const Jet& jet, const JetLook& look, GameObject& 
   Animate(AddModel(piece, look.mouth), [gate](GameObject& mouth, float time) {
     const float swell = gate->warning() * (0.12F + 0.06F * Wave(time, 0.1F));
     mouth.SetLocalScale({1 + swell, 1 + swell, 1});
+  });
+  Animate(AddGlow(piece, DangerAreaMesh(jet.size)), [gate](GameObject& area, float time) {
+    auto& renderer = area.Get<MeshRenderer>();
+    renderer.SetEnabled(gate->warning() > 0);
+    renderer.SetColor(
+        kWhite.WithAlpha(Clamp01(4 * gate->warning()) * (0.7F + 0.3F * Wave(time, 0.25F))));
   });
   Animate(column, [gate, reach = 0.0F](GameObject& model, float time) mutable {
     reach = std::max(gate->surge(), reach - Time::delta() / kEbbSeconds);

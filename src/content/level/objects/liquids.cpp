@@ -3,6 +3,7 @@
 
 #include "content/level/level_depths.h"
 #include "content/level/models/level_colors.h"
+#include "content/level/models/machine_models.h"
 #include "content/level/objects/piece_kit.h"
 #include "content/level/objects/piece_types.h"
 #include "gameplay/tags.h"
@@ -15,8 +16,7 @@ namespace {
 
 constexpr float kColumnsPerUnit = 4;
 constexpr float kMostColumns = 400;
-/// In front of all of the creature, so that it is seen through the water.
-constexpr float kWaterFront = -0.6F;
+constexpr Color kUnderwater = Color::Hex(0x49B4FF, 0.22F);
 /// Lava hurts from a little below its waves.
 constexpr float kLavaGrace = 0.15F;
 
@@ -29,7 +29,7 @@ struct LiquidLook {
 };
 
 constexpr LiquidLook kWaterLook{"water", Color::Hex(0xFFFFFF, 0.9F), 0.13F,
-                                Color::Hex(0x2EC5FF, 0.45F), Color::Hex(0x1668E3, 0.6F)};
+                                Color::Hex(0x2EC5FF, 0.4F), Color::Hex(0x1668E3, 0.55F)};
 constexpr LiquidLook kLavaLook{"lava", kLavaHot, 0.32F, kLava, Color::Hex(0xE02F1E)};
 
 /// A crest of the same thickness however deep the liquid is.
@@ -50,6 +50,7 @@ DynamicWater::Config ReadSurface(LevelObject& source) {
   const float columns = std::min(std::ceil(size.x * kColumnsPerUnit) + 1, kMostColumns);
   return {.sizeX = size.x,
           .sizeY = size.y,
+          .offsetZ = kPieceFront,
           .quality = static_cast<int>(source.Number("columns", columns, 2, kMostColumns))};
 }
 
@@ -95,13 +96,14 @@ void BubbleTrail(GameObject& trail) {
 
 Template ReadWater(LevelObject& source) {
   DynamicWater::Config surface = ReadSurface(source);
-  surface.offsetZ = kWaterFront;
+
   surface.forceWaves = 0.02F;
   surface.bubbleTrailGO = BubbleTrail;
   return [surface, size = source.size()](GameObject& piece) {
     GameObject& water = AddSurface(piece, surface, kWaterLook, 0);
     water.SetLayer(Layers::kWater);
     water.SetTag(Tags::kWater);
+    AddGlow(piece, VeilMesh(size, kUnderwater));
 
     ParticleSystem::Config bubbles = Bubbles(std::min(size.x * size.y / 10, 30.0F));
     bubbles.box = {size, 0};
@@ -112,7 +114,7 @@ Template ReadWater(LevelObject& source) {
 
 Template ReadLava(LevelObject& source) {
   DynamicWater::Config surface = ReadSurface(source);
-  surface.offsetZ = kPieceFront;
+
   surface.springconstant = 0.006F;
   surface.damping = 0.07F;
   surface.spread = 0.01F;

@@ -10,8 +10,8 @@ namespace clamber {
 
 /// `opener` is the lock or the switch.
 inline Color ColorOfOpener(const LevelObject& opener) {
-  static constexpr std::array kColors{Color::Hex(0xFFC933), Color::Hex(0xFF6BD5),
-                                      Color::Hex(0x4FE3FF), Color::Hex(0xA6F04D)};
+  static constexpr std::array kColors{Color::Hex(0xFFC933), Color::Hex(0xFF7AD9),
+                                      Color::Hex(0xB8F04D), Color::Hex(0x4FE8F0)};
   const std::size_t turn = opener.ordinal() % kColors.size();
   return kColors[opener.type() == "lock" ? turn : kColors.size() - 1 - turn];
 }

@@ -26,7 +26,7 @@ namespace clamber {
 namespace {
 
 constexpr float kDraughtSpeed = 7;
-constexpr float kFanSpacing = 1.3F;
+constexpr float kFanSpacing = 1.1F;
 
 constexpr float kCanvasUnits = 100;  ///< To a world unit.
 constexpr float kHintPopSeconds = 0.3F;
@@ -97,7 +97,8 @@ Template ReadPit(LevelObject& source) {
                          .destroyOnFinished = true});
 
     AddGlow(piece, PitMesh(size));
-    piece.AddChild("Wisps", {0, size.y / 2 - lip, -0.7F})
+    AddGlow(piece, VeilMesh({size.x, size.y - lip}, kVoid.WithAlpha(0.85F)), -kUp * (lip / 2));
+    piece.AddChild("Wisps", {0, size.y / 2 - lip, 0})
         .Add<ParticleSystem>({.rate = std::min(2 * size.x, 60.0F),
                               .box = {size.x, 0, 0},
                               .spread = 10,

@@ -23,6 +23,9 @@ class DisabledLook final : public Component {
     if (config.spring->config.enableInputs == interactable) return;
     config.spring->config.enableInputs = interactable;
     SetButtonColor(gameObject(), interactable ? config.color : theme::kGrey.Lighter(0.25F));
+    const Color side = gameObject().Get<Image>().color();
+    gameObject().ForEachInChildren<Label>(
+        [side](Label& label) { label.config.outlineColor = side; });
   }
 };
 

@@ -29,7 +29,8 @@ float WidestLine(std::string_view text) {
   return end == std::string_view::npos ? first : std::max(first, WidestLine(text.substr(end + 1)));
 }
 
-/// Slides a label of a world canvas sideways rather than let the screen's edge cut it off.
+/// Slides a label of a world canvas sideways rather than let the screen's edge cut it off. It
+/// leaves the screen only after its canvas has.
 class StayOnScreen final : public Component {
  public:
   struct Config {
@@ -49,7 +50,8 @@ class StayOnScreen final : public Component {
     const Label& label = *config.label;
     const float margin = (WidestLine(label.text()) / 2 + 0.5F) * label.config.size * pixelsPerUnit;
     const float centre = Clamp(origin, margin, static_cast<float>(Screen::size().x) - margin);
-    gameObject().Get<RectTransform>().config.position.x = (centre - origin) / pixelsPerUnit;
+    const float shift = Clamp(centre - origin, -margin, margin);
+    gameObject().Get<RectTransform>().config.position.x = shift / pixelsPerUnit;
   }
 };
 

@@ -49,7 +49,7 @@ void BuildMachine(GameObject& root, const MachineSettings& settings) {
   MachineModel model(view, root.name());
   kDesigns.at(kind)(model);
 
-  GameObject& display = AddBillboard(root, "Progress", {0, 3.3F, 1.1F}, {210, 50});
+  GameObject& display = AddBillboard(root, "Progress", {0, 3, 1.1F}, {210, 50});
   Slider& bar = AddProgressBar(display, Stretched());
 
   root.Add<meta::ProductionFactory>({

@@ -17,6 +17,7 @@ using namespace paint;
 constexpr float kLineSpacing = 1.1F;
 constexpr float kMarkHeight = 0.02F;
 constexpr float kGateHalfWidth = 1.5F;
+constexpr float kPostX = kGateHalfWidth - 0.22F;
 
 void AddTrigger(GameObject& object, float width, float depth) {
   object.Add<BoxCollider>({.size = {width, 2, depth}, .center = kUp, .isTrigger = true});
@@ -46,15 +47,15 @@ void FloorRing(MeshBuilder& mesh, float radius, Color color) {
 
 void GatePosts(MeshBuilder& mesh) {
   mesh.Mirrored([&] {
-    mesh.BevelBox({0.44F, 1.15F, 0.7F}, 0.1F, {.at = {kGateHalfWidth, 0.57F, 0}, .color = kIndigo});
-    mesh.Dome(0.16F, {.at = {kGateHalfWidth, 1.15F, 0}, .color = kLime, .glow = 0.6F});
+    mesh.BevelBox({0.44F, 1.15F, 0.7F}, 0.1F, {.at = {kPostX, 0.57F, 0}, .color = kIndigo});
+    mesh.Dome(0.16F, {.at = {kPostX, 1.15F, 0}, .color = kLime, .glow = 0.6F});
   });
 }
 
 /// Hinged at its origin, reaching along -x.
 void GateBoom(MeshBuilder& mesh) {
   constexpr int kStripes = 4;
-  constexpr float kStripe = (kGateHalfWidth - 0.24F) / kStripes;
+  constexpr float kStripe = (kPostX - 0.24F) / kStripes;
   for (int i = 0; i < kStripes; ++i) {
     mesh.Box({kStripe, 0.16F, 0.14F}, {.at = {-kStripe * (static_cast<float>(i) + 0.5F), 0, 0},
                                        .color = i % 2 == 0 ? kCream : kRed});
@@ -62,7 +63,7 @@ void GateBoom(MeshBuilder& mesh) {
 }
 
 void AddGateModel(GameObject& gate, const meta::EmployeeCheckpoint& checkpoint) {
-  constexpr Vec3 kHinge{kGateHalfWidth - 0.2F, 0.85F, 0};
+  constexpr Vec3 kHinge{kPostX - 0.2F, 0.85F, 0};
   AddModelPart(gate, "Gate posts", {}, Shadows::Cast, GatePosts);
   GameObject& right = AddModelPart(gate, "Gate boom", kHinge, Shadows::Cast, GateBoom);
   GameObject& left =

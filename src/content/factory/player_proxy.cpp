@@ -10,7 +10,8 @@ namespace clamber {
 meta::PlayerController& AddPlayerProxy(GameObject& proxy) {
   proxy.Add<RigidBody>({.isKinematic = true});
   proxy.Add<SphereCollider>({.radius = 0.45F, .center = {0, 0.8F, 0}, .isTrigger = true});
-  auto& player = proxy.Add<meta::PlayerController>({.foodPivotPoint = proxy.AddChild("Food pivot")});
+  auto& player =
+      proxy.Add<meta::PlayerController>({.foodPivotPoint = proxy.AddChild("Food pivot")});
   proxy.Add<meta::TrayHand>({.player = player});
   return player;
 }

@@ -10,10 +10,11 @@ MeshPtr FoodMesh() {
   return CachedMesh("factory/food", [](MeshBuilder& mesh) {
     constexpr Color kBun = Color::Hex(0xF7A840);
     constexpr float kBunHeight = 0.15F;
-    mesh.Taper(0.26F, 0.3F, 0.08F, {.at = {0, 0.04F, 0}, .color = kBun, .sides = 10});
-    mesh.Cylinder(0.32F, 0.07F,
-                  {.at = {0, 0.115F, 0}, .color = paint::kBrown.Darker(0.3F), .sides = 10});
-    mesh.Cylinder(0.35F, 0.04F, {.at = {0, 0.17F, 0}, .color = paint::kGreen, .sides = 7});
+    // Only what can be seen from above: there may be dozens on the screen.
+    mesh.Lathe({{0.26F, 0}, {0.31F, 0.08F}}, {.color = kBun, .sides = 10});
+    mesh.Lathe({{0.32F, 0.08F}, {0.31F, 0.16F}},
+               {.color = paint::kBrown.Darker(0.3F), .sides = 10});
+    mesh.Lathe({{0.36F, 0.15F}, {0.25F, 0.2F}}, {.color = paint::kGreen, .sides = 7});
     mesh.Dome(0.3F, {.at = {0, kFoodHeight - kBunHeight, 0},
                      .scale = {1, kBunHeight / 0.3F, 1},
                      .color = kBun,

@@ -10,9 +10,8 @@ using namespace paint;
 
 constexpr float kSpinUpSeconds = 0.4F;
 
-void Bench(MeshBuilder& mesh, Color color) {
-  mesh.BevelBox({2.7F, 0.2F, 2.7F}, 0.05F, {.at = {0, -0.6F, 0}, .color = kSlate});
-  mesh.RoundedBox({2.9F, 0.56F, 2.9F}, 0.16F, {.at = {0, -0.3F, 0}, .color = color});
+void BenchFittings(MeshBuilder& mesh, Color color) {
+  mesh.Box({2.7F, 0.2F, 2.7F}, {.at = {0, -0.6F, 0}, .color = kSlate});
   mesh.BevelBox({2.56F, 0.08F, 2.56F}, 0.035F,
                 {.at = {0, -0.03F, 0}, .color = color.Lighter(0.6F)});
 
@@ -36,8 +35,12 @@ MachineModel::MachineModel(GameObject& view, std::string_view name)
     : _deck(view.AddChild("Deck", kUp * kDeckHeight)), _name(name) {}
 
 void MachineModel::Frame(Color bench, const MeshRecipe& recipe) {
-  AddModelPart(_deck, _name + " frame", {}, Shadows::Cast, [&](MeshBuilder& mesh) {
-    Bench(mesh, bench);
+  AddModelPart(_deck, _name + " bench", {}, Shadows::Cast, [bench](MeshBuilder& mesh) {
+    mesh.RoundedBox({2.9F, 0.56F, 2.9F}, 0.16F, {.at = {0, -0.3F, 0}, .color = bench});
+  });
+  // The shadow of the rest would fall almost wholly on the bench, which takes none.
+  AddModelPart(_deck, _name + " frame", {}, Shadows::None, [&](MeshBuilder& mesh) {
+    BenchFittings(mesh, bench);
     recipe(mesh);
   });
 }

@@ -26,14 +26,15 @@ void Torso(MeshBuilder& mesh) {
 }
 
 void Head(MeshBuilder& mesh) {
-  mesh.Sphere(0.3F, {.at = {0, 0.24F, 0}, .color = kSkin, .sides = 10});
+  mesh.Sphere(0.3F, {.at = {0, 0.24F, 0}, .color = kSkin, .sides = 8});
   mesh.Mirrored([&] {
     mesh.Sphere(0.05F, {.at = {0.11F, 0.27F, 0.26F}, .color = kInk, .sides = 4});
   });
   // Pushed back, or the camera would see nothing but hat.
   mesh.Group({.at = {0, 0.33F, -0.04F}, .turn = {-28, 0, 0}}, [&] {
     mesh.Dome(0.31F, {.color = kYellow, .sides = 10});
-    mesh.Cylinder(0.35F, 0.04F, {.at = {0, 0, 0.03F}, .color = kYellow.Darker(0.08F), .sides = 10});
+    mesh.Lathe({{0.36F, -0.02F}, {0.27F, 0.03F}},
+               {.at = {0, 0, 0.03F}, .color = kYellow.Darker(0.08F), .sides = 10});
     mesh.Box({0.1F, 0.08F, 0.3F}, {.at = {0, 0.28F, 0}, .color = kOrange});
   });
 }

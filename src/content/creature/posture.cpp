@@ -21,7 +21,8 @@ constexpr float kHeadTurn = 16;
 
 /// Slower than this share of a brisk pace, it turns round to face the player.
 constexpr float kWalkingTravel = 0.3F;
-constexpr float kChinUp = 26;  ///< Towards the camera overhead.
+constexpr float kChinUp = 32;  ///< Towards the camera overhead.
+constexpr float kGlance = 45;  ///< Towards the player, when walking across the screen.
 constexpr float kWalkingStoop = 20;
 constexpr float kWalkingHeadHeight = 0.45F;
 
@@ -91,7 +92,8 @@ void Posture::PoseForWalking() {
   const Quat stoop = _walkHeading * Euler(-kWalkingStoop * pace, 0, 0);
   const Vec3 spine = stoop * kUp;
   const Vec3 head = middle + spine * kWalkingHeadHeight;
-  config.head->SetPose({head, _walkHeading * Euler(kChinUp, 0, 0)});
+  const float sideways = (_walkHeading * kForward).x;
+  config.head->SetPose({head, Euler(kChinUp, 0, 0) * Euler(0, -sideways * kGlance, 0) * _walkHeading});
   config.torso->SetPose({head - spine * kNeckLength, stoop});
 }
 

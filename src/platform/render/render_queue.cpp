@@ -39,6 +39,7 @@ void RenderQueue::Collect(const Camera& camera, const Lighting::Config& lighting
   _frustum = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
   _ontoShadowPlane = OntoShadowPlane(lighting);
+  _planeNormal = lighting.planeNormal;
   _eye = camera.gameObject().pose();
 
   _surfaces.clear();
@@ -71,8 +72,15 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Mat4& matrix, const Material* 
   if (bounds.extents == Vec3()) return;
   if (!Sees(bounds) && !(casts && Sees(Transformed(bounds, _ontoShadowPlane)))) return;
 
-  const float depth = Dot(bounds.center - _eye.position, _eye.rotation * kForward);
-  _items.push_back({&mesh, {matrix, color}, IndexOf(surface), depth});
+  Item item{&mesh, {matrix, color}, IndexOf(surface)};
+  if (surface.transparent) {
+    item.stage = Stage::Transparent;
+    item.turn = -Dot(bounds.center - _eye.position, _eye.rotation * kForward);
+  } else if (surface.shadows == Shadows::Receive) {
+    item.stage = Stage::Ground;
+    item.turn = Dot(bounds.extents, glm::abs(_planeNormal)) - Dot(bounds.center, _planeNormal);
+  }
+  _items.push_back(item);
 }
 
 void RenderQueue::AddSprite(ParticleSprite sprite, Vec3 position, Vec2 size, float degrees,
@@ -103,14 +111,10 @@ std::size_t RenderQueue::IndexOf(const Surface& surface) {
   return _surfaces.size() - 1;
 }
 
-// Solid things come first and the ground that they hide after them, since it is dearer to shade.
 bool RenderQueue::DrawsBefore(std::size_t a, std::size_t b) const {
   const auto key = [this](std::size_t index) {
     const Item& item = _items[index];
-    const Surface& surface = _surfaces[item.surface];
-    return std::tuple(surface.transparent, surface.transparent ? -item.depth : 0,
-                      surface.shadows == Shadows::Receive, surface.texture != nullptr, item.surface,
-                      item.mesh->serial(), index);
+    return std::tuple(item.stage, item.turn, item.surface, item.mesh->serial(), index);
   };
   return key(a) < key(b);
 }
@@ -134,10 +138,9 @@ void RenderQueue::BatchItems() {
       AddInstances(run);
     }
 
-    // Solid loners wait for the rest of their surface; transparent ones must keep their turn.
+    // Solid loners wait for the rest of their surface; the others must keep their turn.
     from = to;
-    if (to == _order.end() || _items[*to].surface != first.surface ||
-        _surfaces[first.surface].transparent) {
+    if (to == _order.end() || _items[*to].surface != first.surface || first.stage != Stage::Solid) {
       for (const std::size_t index : _loners) Merge(_items[index]);
       _loners.clear();
     }

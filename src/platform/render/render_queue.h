@@ -62,11 +62,18 @@ class RenderQueue {
   [[nodiscard]] const std::vector<Mesh::Index>& mergedIndices() const { return _indices; }
 
  private:
+  enum class Stage {
+    Solid,
+    Ground,       ///< By its underside, top layer first: it fills the screen and is dear to shade.
+    Transparent,  ///< From far to near.
+  };
+
   struct Item {
     const Mesh* mesh;
     Instance instance;
     std::size_t surface;  ///< In _surfaces.
-    float depth;
+    Stage stage = Stage::Solid;
+    float turn = 0;  ///< The order within the stage.
   };
 
   [[nodiscard]] bool Sees(const Bounds& bounds) const;
@@ -78,6 +85,7 @@ class RenderQueue {
 
   std::array<Vec4, 6> _frustum;  ///< Planes that face inwards.
   Mat4 _ontoShadowPlane{1};
+  Vec3 _planeNormal;
   Pose _eye;
   TexturePtr _spriteAtlas;
 

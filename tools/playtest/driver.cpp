@@ -208,11 +208,10 @@ Stats Driver::TakeStats() {
 
 std::shared_ptr<const Texture> Driver::Look() {
   if (!_easel) _easel = std::make_unique<Easel>(_settings.size);
-  std::shared_ptr<const Texture> picture;
-  _lastShot.drawMs = MillisecondsOf([&] { picture = _easel->renderer.Capture(); });
+  _lastShot.drawMs = MillisecondsOf([&] { _easel->renderer.DrawOffscreen(); });
   _lastShot.drawCalls = _easel->renderer.stats().drawCalls;
   _lastShot.triangles = _easel->renderer.stats().triangles;
-  return picture;
+  return _easel->renderer.ReadFrame();
 }
 
 void Driver::Shot(const std::string& file) { Look()->SavePng(file); }

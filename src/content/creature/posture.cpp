@@ -93,7 +93,8 @@ void Posture::PoseForWalking() {
   const Vec3 spine = stoop * kUp;
   const Vec3 head = middle + spine * kWalkingHeadHeight;
   const float sideways = (_walkHeading * kForward).x;
-  config.head->SetPose({head, Euler(kChinUp, 0, 0) * Euler(0, -sideways * kGlance, 0) * _walkHeading});
+  config.head->SetPose(
+      {head, Euler(kChinUp, 0, 0) * Euler(0, -sideways * kGlance, 0) * _walkHeading});
   config.torso->SetPose({head - spine * kNeckLength, stoop});
 }
 

@@ -9,7 +9,6 @@
 namespace clamber {
 
 struct Renderer::Passes {
-  /// Leaves the finished frame bound.
   void DrawFrame() {
     device.BeginFrame();
     frame.Resize(Screen::size(), GL_RGBA);
@@ -34,8 +33,13 @@ void Renderer::Draw() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-std::shared_ptr<Texture> Renderer::Capture() {
+void Renderer::DrawOffscreen() {
   _passes->DrawFrame();
+  glFinish();
+}
+
+std::shared_ptr<Texture> Renderer::ReadFrame() const {
+  _passes->frame.Bind();
   const Vec2Int size = _passes->frame.size();
   auto image = std::make_shared<Texture>(size);
   const std::span<Pixel> pixels = image->EditPixels();

@@ -23,8 +23,10 @@ class Renderer {
   /// Draws a frame of Screen::size() for the window to present.
   void Draw();
 
-  /// Draws a frame into memory instead, and waits for it.
-  std::shared_ptr<Texture> Capture();
+  /// Draws one without showing it, and waits until it is finished.
+  void DrawOffscreen();
+  /// The picture that was drawn last.
+  [[nodiscard]] std::shared_ptr<Texture> ReadFrame() const;
 
   /// Of the last frame.
   [[nodiscard]] RenderStats stats() const;

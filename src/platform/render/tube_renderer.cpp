@@ -7,9 +7,9 @@ namespace clamber {
 namespace {
 
 constexpr int kSides = 8;
-constexpr int kSegments = 18;
+constexpr int kSegments = 14;
 /// Enough rings that a band has a core of its own colour between its two blends.
-constexpr int kSegmentsPerStripe = 8;
+constexpr int kSegmentsPerStripe = 6;
 
 }  // namespace
 

@@ -46,11 +46,12 @@ class RendererTest : public AppTest {
 
   Color ColorAt(Vec3 world) {
     const Vec2Int point(Camera::main()->WorldToScreenPoint(world));
-    return renderer.Capture()->At(point.x, Screen::size().y - 1 - point.y).color();
+    renderer.DrawOffscreen();
+    return renderer.ReadFrame()->At(point.x, Screen::size().y - 1 - point.y).color();
   }
 
   RenderStats Draw() {
-    renderer.Capture();
+    renderer.DrawOffscreen();
     return renderer.stats();
   }
 

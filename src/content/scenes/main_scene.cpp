@@ -23,9 +23,9 @@
 namespace clamber {
 namespace {
 
-// Together they show about 11 units of the level's width in portrait.
+// Together they show about 10 units of the level's width in portrait.
 constexpr float kFieldOfView = 40;
-constexpr float kCameraDistance = 27;
+constexpr float kCameraDistance = 25;
 
 struct Palette {
   std::vector<Color> levelColors;

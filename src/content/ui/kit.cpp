@@ -44,7 +44,8 @@ Label& AddTitle(GameObject& parent, std::string name, const Layout& layout, std:
                   {.text = std::move(text),
                    .size = size,
                    .color = color,
-                   .outline = size * 0.115F,
+                   .weight = size * 0.012F,
+.outline = size * 0.12F,
                    .outlineColor = kInk,
                    .drop = size * 0.07F});
 }

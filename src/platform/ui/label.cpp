@@ -33,7 +33,7 @@ void Label::Draw(DrawList& list, const Placement& placement) const {
   const Paint outline{.top = ink, .edge = config.outline * shrink, .edgeColor = ink};
   if (config.drop > 0) paintAll(outline, config.drop);
   if (config.outline > 0) paintAll(outline, 0);
-  paintAll({.top = config.color}, 0);
+  paintAll({.top = config.color, .edge = config.weight * shrink, .edgeColor = config.color}, 0);
 }
 
 }  // namespace clamber

@@ -7,7 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/scroll_view.h"
+#include "platform/ui/clip_area.h"
 
 namespace clamber {
 namespace {
@@ -50,7 +50,7 @@ Placement WithOwnEffects(Placement placement, const GameObject& object) {
     placement.interactable &= group->config.interactable;
     placement.blocksRaycasts &= group->config.blocksRaycasts;
   }
-  if (object.Find<ScrollView>() != nullptr) {
+  if (object.Find<ClipArea>() != nullptr) {
     placement.clip = placement.clip.Intersection(placement.screenRect());
   }
   return placement;

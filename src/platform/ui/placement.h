@@ -1,5 +1,5 @@
 // A widget's layout, worked out: its rectangle, where that lies on the screen, and what it inherits
-// from the groups and scroll views above it.
+// from the groups and clip areas above it.
 #pragma once
 
 #include <functional>

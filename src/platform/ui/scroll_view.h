@@ -2,12 +2,13 @@
 // outside the window is neither drawn nor touched. Its object needs a graphic, which may be clear.
 #pragma once
 
+#include "platform/ui/clip_area.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/rect_transform.h"
 
 namespace clamber {
 
-class ScrollView final : public Component, public IPointerHandler {
+class ScrollView final : public ClipArea, public IPointerHandler {
  public:
   struct Config {
     /// A child that hangs from the top edge, such as `Band(1, height)`. With a GridLayout, its

@@ -1,6 +1,7 @@
 #include "content/ui/main/level_strip.h"
 
 #include "content/ui/kit.h"
+#include "platform/ui/clip_area.h"
 #include "platform/ui/grid_layout.h"
 
 namespace clamber {
@@ -9,7 +10,7 @@ namespace {
 using namespace theme;
 
 constexpr int kCells = 5;
-constexpr Vec2 kCellSize{82, 70};
+constexpr Vec2 kCellSize{86, 70};
 
 GameObject& AddDisc(GameObject& cell, std::string name, float diameter, Color color) {
   return AddImage(cell, std::move(name), Centered(Vec2(diameter)),
@@ -48,9 +49,13 @@ LevelsProgress& AddLevelStrip(GameObject& screen) {
   GameObject& strip =
       AddWidget(screen, "level-strip",
                 Anchored(anchor::kTop, {0, -136}, {kCellSize.x * kCells, kCellSize.y}));
-  AddImage(strip, "track", Centered({kCellSize.x * kCells, 20}), {.color = kInk, .radius = kRound});
-  Image& fill = AddImage(strip, "fill", Centered({kCellSize.x * kCells - 8, 12}),
-                         {.color = kGreen.Lighter(0.15F), .radius = kRound});
+  // The bar is measured over whole cells, but shows only between the first disc and the last.
+  GameObject& track = AddImage(strip, "track", Centered({kCellSize.x * (kCells - 1), 20}),
+                               {.color = kInk})
+                          .gameObject();
+  track.Add<ClipArea>();
+  Image& fill = AddImage(track, "fill", Centered({kCellSize.x * kCells, 12}),
+                         {.color = kGreen.Lighter(0.15F)});
   GameObject& cells = AddWidget(strip, "cells");
   cells.Add<GridLayout>({.columns = kCells, .cellSize = kCellSize});
   return strip.Add<LevelsProgress>({.levelsImagesPrefab = BuildCell,

@@ -73,7 +73,7 @@ void AddSettings(GameObject& screen) {
                  .joyFixed = AddRow(dialog, -280,
                                     {"joystick", "Fixed joystick", Icon::Joystick, Icon::Joystick},
                                     GameData::fixedJoystick())};
-  AddTextButton(dialog, "privacy", Anchored(anchor::kBottom, {0, 48}, {260, 52}), "Privacy policy",
+  AddTextButton(dialog, "privacy", Anchored(anchor::kBottom, {0, 48}, {260, 52}), "Privacy Policy",
                 kBlue)
       .onClick.Listen(view,
                       [] { SettingsView::OpenURL(apps::AppsSettings::Get().privacyPolicyUrl); });

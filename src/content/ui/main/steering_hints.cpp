@@ -58,7 +58,7 @@ GameObject& AddTutorialHand(GameObject& screen) {
   hand.SetActive(false);
   AddImage(hand, "trail", Centered({kStrokeLength + 36, 36}),
            {.color = kWhite.WithAlpha(0.6F), .radius = kRound});
-  AddSprite(hand, Centered({84, 84}, {kStrokeLength / 2 + 34, 0}),
+  AddSprite(hand, Centered({84, 84}, {kStrokeLength / 2 + 40, 0}),
             OutlinedIcon(Icon::Play, kYellow));
 
   GameObject& tip = AddWidget(hand, "fingertip", Centered({}));

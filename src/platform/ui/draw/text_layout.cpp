@@ -12,15 +12,21 @@ namespace {
 // In ems.
 constexpr float kLineHeight = 1.22F;
 constexpr float kCapHeight = 0.7F;
+constexpr float kSpaceWidth = 0.33F;
 
 constexpr float kShrinkStep = 0.94F;
 constexpr float kSmallestSize = 4;
 
 using Line = std::u32string_view;
 
+/// The font's own space is so narrow that outlined words would run together.
+float AdvanceOf(char32_t code) {
+  return code == U' ' ? kSpaceWidth : Font::Of(Typeface::Text).Advance(code);
+}
+
 float WidthOf(Line line) {
   float width = 0;
-  for (const char32_t code : line) width += Font::Of(Typeface::Text).Advance(code);
+  for (const char32_t code : line) width += AdvanceOf(code);
   return width;
 }
 
@@ -86,7 +92,7 @@ void TextLayout::Update(std::string_view text, const Settings& settings) {
     pen.x = (settings.box.x - WidthOf(line) * _size) * settings.align.x;
     for (const char32_t code : line) {
       if (code != U' ') _letters.push_back({code, pen});
-      pen.x += Font::Of(Typeface::Text).Advance(code) * _size;
+      pen.x += AdvanceOf(code) * _size;
     }
     pen.y -= kLineHeight * _size;
   }

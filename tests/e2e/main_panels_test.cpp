@@ -1,0 +1,198 @@
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "e2e/game_test.h"
+#include "platform/ui/joystick.h"
+#include "platform/scene/scene.h"
+
+namespace clamber {
+namespace {
+
+using playtest::Driver;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A short shaft with the finish near its top. What is given lies across it, above the walk-in.
+constexpr const char* kShaft = R"(<map orientation="orthogonal" width="10" height="24" tilewidth="32" tileheight="32">
+ <objectgroup>
+  <object id="1" type="wall" x="0" y="0" width="96" height="768"/>
+  <object id="2" type="wall" x="224" y="0" width="96" height="768"/>
+  <object id="3" type="wall" x="96" y="736" width="128" height="32"/>
+  <object id="4" type="start" x="160" y="656"><point/></object>
+  <object id="5" type="finish" x="160" y="160"><point/></object>
+  <object id="6" type="route" x="160" y="656"><polyline points="0,0 0,-496"/></object>
+  {}
+ </objectgroup>
+</map>)";
+constexpr const char* kLava = R"(<object id="7" type="lava" x="148" y="340" width="24" height="48"/>)";
+constexpr const char* kPit = R"(<object id="7" type="pit" x="96" y="288" width="128" height="96"/>)";
+
+class MainPanelsTest : public GameTest {
+ protected:
+  void LaunchShaft(const char* obstacle = "") {
+    const std::string file = dataFolder.path() + "/shaft.tmx";
+    std::ofstream(file) << fmt::format(kShaft, obstacle);
+    Launch({.levelFile = file});
+  }
+
+  void ClimbUntil(std::string_view widget) {
+    StartPlaying(*game);
+    game->Stick({0, 1});
+    ASSERT_TRUE(game->StepUntil([widget] { return Driver::Sees(widget); })) << widget;
+    game->StickOff();
+    game->WaitFor(widget);
+  }
+
+  void TapAndReachMenu(std::string_view widget) {
+    game->Tap(widget);
+    ReachMenu(*game);
+  }
+
+  void WatchVideoFor(std::string_view widget) {
+    game->WaitAndTap(widget);
+    WatchVideo(*game);
+  }
+
+  /// Whether any analytics event so far mentions that.
+  bool Reported(std::string_view text) {
+    const auto& events = game->services().events;
+    return std::any_of(events.begin(), events.end(), [text](const JournalEntry& entry) {
+      return entry.ToString().find(text) != std::string::npos;
+    });
+  }
+
+  std::size_t LevelsFinished() { return game->services().EventsNamed("level_finish").size(); }
+
+  static std::string TextOf(std::string_view widget) { return FindWidget(widget).value().text; }
+  static bool IsWhole() {
+    const auto body = Driver::state().body.value();
+    return body.alive && std::all_of(body.limbs.begin(), body.limbs.end(),
+                                     [](const auto& limb) { return limb.alive; });
+  }
+};
+
+TEST_F(MainPanelsTest, OnlyTheFirstWinLeadsThroughRateUs) {
+  LaunchShaft();
+  ClimbUntil("next");
+  EXPECT_EQ(TextOf("dolls"), "1");
+  game->Tap("next");
+  game->WaitAndTap("star-5");
+  TapAndReachMenu("rate-now");
+  EXPECT_EQ(game->services().openedUrls.size(), 1);
+  EXPECT_TRUE(Reported("RateUs:5"));
+
+  ClimbUntil("next");
+  TapAndReachMenu("next");
+  EXPECT_EQ(Driver::state().playerLevel, 3);
+}
+
+TEST_F(MainPanelsTest, ADeathWithoutCoinsOffersOnlyTheVideoWhichRevives) {
+  LaunchShaft(kLava);
+  ClimbUntil("revive-video");
+  EXPECT_FALSE(Driver::Sees("revive-coins"));
+  EXPECT_FALSE(Driver::state().failed);
+
+  game->Tap("revive-video");
+  game->WaitAndTap("ad-close");
+  game->Step(5);
+  EXPECT_TRUE(Driver::CanTap("revive-video")) << "closed early";
+
+  WatchVideoFor("revive-video");
+  EXPECT_TRUE(game->StepUntil(IsWhole, 5));
+  EXPECT_FALSE(Driver::Sees("revive-video"));
+}
+
+TEST_F(MainPanelsTest, AReviveForCoinsCostsWhatItsButtonSays) {
+  LaunchShaft(kLava);
+  ReachMenu(*game);
+  WatchVideoFor("get-coins");
+  ClimbUntil("revive-coins");
+  const std::string offer = TextOf("revive-coins");
+  const int before = Driver::state().coins;
+
+  game->Tap("revive-coins");
+  EXPECT_TRUE(game->StepUntil(IsWhole, 5));
+  EXPECT_EQ(offer, fmt::format("Revive {}", before - Driver::state().coins));
+  EXPECT_TRUE(Reported("ReviveForCoins"));
+}
+
+TEST_F(MainPanelsTest, RestartKeepsTheLevelOpenAndGivingUpFailsIt) {
+  StartPlaying(Launch());
+  TapAndReachMenu("restart");
+  EXPECT_TRUE(Reported("RestartLevel_NoCoins"));
+  EXPECT_EQ(LevelsFinished(), 0);
+
+  StartPlaying(*game);
+  TapAndReachMenu("give-up");
+  ASSERT_EQ(LevelsFinished(), 1);
+  EXPECT_THAT(game->services().EventsNamed("level_finish")[0],
+              Contains(EventParam{"result", "lose"}));
+  EXPECT_EQ(Driver::state().playerLevel, 1);
+}
+
+TEST_F(MainPanelsTest, SkippingAdvancesWithoutADollAndIsOfferedInPlayFromLevelTwo) {
+  StartPlaying(Launch());
+  game->StepSeconds(5.1F);
+  EXPECT_FALSE(Driver::Sees("skip"));
+
+  TapAndReachMenu("restart");
+  WatchVideoFor("skip");
+  StartPlaying(*game);
+  EXPECT_EQ(TextOf("level"), "Level 2");
+  EXPECT_FALSE(Driver::Sees("skip")) << "not before five seconds";
+
+  WatchVideoFor("skip");
+  ReachMenu(*game);
+  EXPECT_EQ(Driver::state().playerLevel, 3);
+  EXPECT_EQ(Driver::state().dolls, 0);
+  EXPECT_EQ(LevelsFinished(), 0);
+}
+
+TEST_F(MainPanelsTest, TheLosePanelRetriesOrSkips) {
+  LaunchShaft(kPit);
+  ClimbUntil("retry");
+  TapAndReachMenu("retry");
+  EXPECT_EQ(Driver::state().playerLevel, 1);
+
+  ClimbUntil("retry");
+  WatchVideoFor("skip");
+  ReachMenu(*game);
+  EXPECT_EQ(Driver::state().playerLevel, 2);
+}
+
+TEST_F(MainPanelsTest, TheThreeSettingsTakeEffectAndOutlastARestart) {
+  ReachMenu(Launch());
+  game->Tap("settings");
+  EXPECT_FALSE(Driver::CanTap("play"));
+  for (const char* widget : {"sound-on", "joystick-off", "vibration-on"}) game->Tap(widget);
+  EXPECT_THAT(game->services().vibrations, IsEmpty());
+
+  Restart();
+  ReachMenu(*game);
+  game->Tap("settings");
+  EXPECT_TRUE(Driver::Sees("sound-off"));
+  game->Tap("vibration-off");
+  EXPECT_THAT(game->services().vibrations, ElementsAre(VibrationPattern::Pop));
+
+  game->Tap("settings");
+  StartPlaying(*game);
+  EXPECT_EQ(ShownJoystick()->config.kind, JoystickKind::Fixed);
+}
+
+TEST_F(MainPanelsTest, TheHintsPointTheWayUntilThePlayerSteers) {
+  StartPlaying(Launch());
+  game->StepSeconds(3.2F);
+  EXPECT_TRUE(Driver::Sees("tutorial-text"));
+  const GameObject& hand = *Scenes::top().FindChild("tutorial-hand");
+  EXPECT_TRUE(hand.activeInHierarchy());
+  EXPECT_GT(hand.right().y, 0.9F) << "the first level leads up";
+
+  game->Stick({0, 1});
+  game->Step(5);
+  EXPECT_FALSE(Driver::Sees("tutorial-text") || hand.activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace clamber

@@ -1,10 +1,11 @@
-#include <fstream>
+#include <algorithm>
 
 #include <fmt/core.h>
 
 #include "e2e/game_test.h"
-#include "platform/ui/joystick.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/joystick.h"
+#include "playtest/course.h"
 
 namespace clamber {
 namespace {
@@ -14,28 +15,16 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A short shaft with the finish near its top. What is given lies across it, above the walk-in.
-constexpr const char* kShaft = R"(<map orientation="orthogonal" width="10" height="24" tilewidth="32" tileheight="32">
- <objectgroup>
-  <object id="1" type="wall" x="0" y="0" width="96" height="768"/>
-  <object id="2" type="wall" x="224" y="0" width="96" height="768"/>
-  <object id="3" type="wall" x="96" y="736" width="128" height="32"/>
-  <object id="4" type="start" x="160" y="656"><point/></object>
-  <object id="5" type="finish" x="160" y="160"><point/></object>
-  <object id="6" type="route" x="160" y="656"><polyline points="0,0 0,-496"/></object>
-  {}
- </objectgroup>
-</map>)";
-constexpr const char* kLava = R"(<object id="7" type="lava" x="148" y="340" width="24" height="48"/>)";
-constexpr const char* kPit = R"(<object id="7" type="pit" x="96" y="288" width="128" height="96"/>)";
-
 class MainPanelsTest : public GameTest {
  protected:
-  void LaunchShaft(const char* obstacle = "") {
-    const std::string file = dataFolder.path() + "/shaft.tmx";
-    std::ofstream(file) << fmt::format(kShaft, obstacle);
-    Launch({.levelFile = file});
+  /// Every level is a short shaft without coins, with an `obstacle` of that size halfway up.
+  Driver& LaunchShaft(const std::string& obstacle = {}, Vec2 size = {}) {
+    playtest::Course course({{6, 4}, {6, 26}});
+    if (!obstacle.empty()) course.Add(obstacle, {6, 16}, size);
+    return Launch({.levelFile = dataFolder.Write("shaft.tmx", course.ToText())});
   }
+
+  void LaunchDeadlyShaft() { LaunchShaft("lava", {1, 1.5F}); }
 
   void ClimbUntil(std::string_view widget) {
     StartPlaying(*game);
@@ -89,14 +78,14 @@ TEST_F(MainPanelsTest, OnlyTheFirstWinLeadsThroughRateUs) {
 }
 
 TEST_F(MainPanelsTest, ADeathWithoutCoinsOffersOnlyTheVideoWhichRevives) {
-  LaunchShaft(kLava);
+  LaunchDeadlyShaft();
   ClimbUntil("revive-video");
   EXPECT_FALSE(Driver::Sees("revive-coins"));
   EXPECT_FALSE(Driver::state().failed);
 
   game->Tap("revive-video");
   game->WaitAndTap("ad-close");
-  game->Step(5);
+  game->StepSeconds(2);
   EXPECT_TRUE(Driver::CanTap("revive-video")) << "closed early";
 
   WatchVideoFor("revive-video");
@@ -105,7 +94,7 @@ TEST_F(MainPanelsTest, ADeathWithoutCoinsOffersOnlyTheVideoWhichRevives) {
 }
 
 TEST_F(MainPanelsTest, AReviveForCoinsCostsWhatItsButtonSays) {
-  LaunchShaft(kLava);
+  LaunchDeadlyShaft();
   ReachMenu(*game);
   WatchVideoFor("get-coins");
   ClimbUntil("revive-coins");
@@ -119,7 +108,7 @@ TEST_F(MainPanelsTest, AReviveForCoinsCostsWhatItsButtonSays) {
 }
 
 TEST_F(MainPanelsTest, RestartKeepsTheLevelOpenAndGivingUpFailsIt) {
-  StartPlaying(Launch());
+  StartPlaying(LaunchShaft());
   TapAndReachMenu("restart");
   EXPECT_TRUE(Reported("RestartLevel_NoCoins"));
   EXPECT_EQ(LevelsFinished(), 0);
@@ -151,7 +140,7 @@ TEST_F(MainPanelsTest, SkippingAdvancesWithoutADollAndIsOfferedInPlayFromLevelTw
 }
 
 TEST_F(MainPanelsTest, TheLosePanelRetriesOrSkips) {
-  LaunchShaft(kPit);
+  LaunchShaft("pit", {4, 3});
   ClimbUntil("retry");
   TapAndReachMenu("retry");
   EXPECT_EQ(Driver::state().playerLevel, 1);
@@ -182,12 +171,12 @@ TEST_F(MainPanelsTest, TheThreeSettingsTakeEffectAndOutlastARestart) {
 }
 
 TEST_F(MainPanelsTest, TheHintsPointTheWayUntilThePlayerSteers) {
-  StartPlaying(Launch());
+  StartPlaying(LaunchShaft());
   game->StepSeconds(3.2F);
   EXPECT_TRUE(Driver::Sees("tutorial-text"));
   const GameObject& hand = *Scenes::top().FindChild("tutorial-hand");
   EXPECT_TRUE(hand.activeInHierarchy());
-  EXPECT_GT(hand.right().y, 0.9F) << "the first level leads up";
+  EXPECT_GT(hand.right().y, 0.9F);
 
   game->Stick({0, 1});
   game->Step(5);

@@ -5,14 +5,14 @@
 namespace clamber {
 
 Vec2 Joystick::TouchPointFor(Vec2 direction) const {
-  const bool baseIsPlaced = _held || config.kind == JoystickKind::Fixed;
-  const Placement placement = PlacementOf(baseIsPlaced ? config.base->gameObject() : gameObject());
+  const Placement placement = PlacementOf(config.base->gameObject());
   return placement.ToScreen(placement.rect.center() + direction * config.range);
 }
 
 void Joystick::OnPointerDown(const PointerEvent& event) {
   _held = true;
   if (config.kind == JoystickKind::Floating) {
+    _home = config.base->config.position;
     config.base->SetScreenPosition(event.position);
     config.base->gameObject().SetActive(true);
   }
@@ -28,6 +28,9 @@ void Joystick::OnDrag(const PointerEvent& event) {
 }
 
 void Joystick::LetGo() {
+  if (_held && config.base && config.kind == JoystickKind::Floating) {
+    config.base->config.position = _home;
+  }
   _held = false;
   _direction = {};
   if (config.handle) config.handle->config.position = {};

@@ -42,6 +42,7 @@ class Joystick final : public Component, public IPointerHandler {
   void LetGo();
 
   Vec2 _direction;
+  Vec2 _home;  ///< Where a floating base goes back to.
   bool _held = false;
 };
 

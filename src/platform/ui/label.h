@@ -18,7 +18,7 @@ class Label final : public Graphic {
     float size = 28;   ///< Of the em.
     Color color;
     Vec2 align{0.5F, 0.5F};  ///< The point of the rectangle that the text leans to; see `anchor`.
-    float weight = 0;  ///< Fattens each stroke by this much on either side.
+    float weight = 0;        ///< Fattens each stroke by this much on either side.
     float outline = 0;       ///< From the unfattened stroke; at most a sixth of the size.
     Color outlineColor = kBlack;
     float drop = 0;  ///< The outline is repeated this far below, like the side of a thick letter.

@@ -5,9 +5,9 @@
 #include "platform/core/environment.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/clip_area.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/clip_area.h"
 
 namespace clamber {
 namespace {

@@ -50,9 +50,9 @@ LevelsProgress& AddLevelStrip(GameObject& screen) {
       AddWidget(screen, "level-strip",
                 Anchored(anchor::kTop, {0, -136}, {kCellSize.x * kCells, kCellSize.y}));
   // The bar is measured over whole cells, but shows only between the first disc and the last.
-  GameObject& track = AddImage(strip, "track", Centered({kCellSize.x * (kCells - 1), 20}),
-                               {.color = kInk})
-                          .gameObject();
+  GameObject& track =
+      AddImage(strip, "track", Centered({kCellSize.x * (kCells - 1), 20}), {.color = kInk})
+          .gameObject();
   track.Add<ClipArea>();
   Image& fill = AddImage(track, "fill", Centered({kCellSize.x * kCells, 12}),
                          {.color = kGreen.Lighter(0.15F)});

@@ -165,8 +165,9 @@ GameObject& AddBadge(GameObject& button, Icon icon, Color color) {
 GameObject& AddVideoBadge(GameObject& button) { return AddBadge(button, Icon::Play, kPink); }
 
 GameObject& AddButtonColumn(GameObject& dialog, float top) {
-  GameObject& column = AddWidget(dialog, "choices", Band(1, 0, top));
-  column.Add<GridLayout>({.columns = 1, .cellSize = kWideButton, .spacing = {0, 10}});
+  GameObject& column = AddWidget(dialog, "choices", Stretched(0, kPadding, 0, -top));
+  column.Add<GridLayout>(
+      {.columns = 1, .cellSize = kWideButton, .spacing = {0, 10}, .alignY = 0.5F});
   return column;
 }
 

@@ -50,7 +50,8 @@ GameObject& AddBadge(GameObject& button, Icon icon, Color color);
 /// The badge that says a button plays a video.
 GameObject& AddVideoBadge(GameObject& button);
 
-/// Stacks its visible children, each a kWideButton, from `top` below a dialog's top edge down.
+/// Stacks its visible children, each a kWideButton, in the middle of what is left of a dialog
+/// below `top`, which is measured from its top edge.
 GameObject& AddButtonColumn(GameObject& dialog, float top);
 
 /// Makes a click call `(owner.*handler)()`.

@@ -75,7 +75,7 @@ GameObject& AddDialog(GameObject& parent, std::string title, Vec2 size, Color ri
   GameObject& card = AddCard(parent, "dialog", Centered(size));
   card.Add<Popup>({.rectTransform = card, .startScale = 0.7F});
 
-  GameObject& band = AddImage(card, "ribbon", Anchored(anchor::kTop, {0, 6}, {size.x - 70, 76}),
+  GameObject& band = AddImage(card, "ribbon", Anchored(anchor::kTop, {0, 6}, {size.x - 100, 76}),
                               {.color = ribbon.Lighter(0.14F),
                                .radius = 26,
                                .bottomTint = kWhite.Darker(0.08F),
@@ -118,7 +118,7 @@ Slider& AddProgressBar(GameObject& parent, const Layout& layout, Color color) {
 Joystick& AddJoystick(GameObject& parent, JoystickKind kind) {
   const char* name = kind == JoystickKind::Fixed ? "joystick-fixed" : "joystick";
   GameObject& area = AddImage(parent, name, Stretched(), {.color = kClear}).gameObject();
-  GameObject& base = AddImage(area, "base", Anchored(anchor::kBottom, {0, 150}, {156, 156}),
+  GameObject& base = AddImage(area, "base", Anchored(anchor::kBottom, {0, 160}, {156, 156}),
                               {.color = kWhite,
                                .radius = kRound,
                                .border = 4,

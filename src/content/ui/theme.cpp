@@ -9,7 +9,11 @@ Sprite CoinSprite() {
   constexpr Vec2 kFace{0, 0.035F};
   return {.layers = {
               {.color = kRim, .offset = -kFace, .size = Vec2(0.93F)},
-              {.color = kYellow.Lighter(0.12F), .offset = kFace, .size = Vec2(0.93F)},
+              {.color = kYellow.Lighter(0.12F),
+               .offset = kFace,
+               .size = Vec2(0.93F),
+               .outline = 0.04F,
+               .outlineColor = kRim},
               {.color = kInlay, .offset = kFace, .size = Vec2(0.68F)},
               {.icon = Icon::Star, .color = kShine, .offset = kFace, .size = Vec2(0.6F)},
           }};
@@ -35,17 +39,31 @@ Sprite MoneySprite() {
 }
 
 Sprite DollSprite() {
-  constexpr float kPlumpness = 0.035F;
-  constexpr Color kShade = kPink.Darker(0.28F);
-  constexpr Color kSkin = kPink.Lighter(0.12F);
-  const auto figure = [](Color color, float rise) {
-    return SpriteLayer{.icon = Icon::Doll,
-                       .color = color,
-                       .offset = {0, rise},
-                       .outline = kPlumpness,
-                       .outlineColor = color};
+  constexpr Color kSkin = Color::Hex(0xFFD6B0);
+  constexpr Color kHair = Color::Hex(0x9F5CEB);
+  Sprite doll;
+  const auto add = [&doll](Color color, Vec2 offset, Vec2 size, float radius = 0.5F) {
+    doll.layers.push_back({.color = color, .offset = offset, .size = size, .radius = radius});
   };
-  return {.layers = {figure(kShade, -0.03F), figure(kSkin, 0.02F)}};
+  const auto addPair = [&add](Color color, Vec2 offset, Vec2 size) {
+    add(color, offset, size);
+    add(color, {-offset.x, offset.y}, size);
+  };
+  add(kSkin, {0, -0.085F}, {0.72F, 0.095F});                       // Arms.
+  addPair(kSkin, {0.085F, -0.37F}, {0.09F, 0.2F});                 // Legs.
+  addPair(kHair, {0.1F, -0.455F}, {0.15F, 0.09F});                 // Shoes.
+  add(kPink, {0, -0.09F}, {0.38F, 0.14F});                         // Sleeves.
+  add(kPink, {0, -0.24F}, {0.46F, 0.24F}, 0.12F);                  // Skirt.
+  add(kWhite, {0, -0.325F}, {0.52F, 0.075F});                      // Hem.
+  addPair(kHair, {0.3F, 0.37F}, Vec2(0.24F));                      // Bunches.
+  addPair(kYellow, {0.225F, 0.36F}, Vec2(0.13F));                  // Ribbons.
+  add(kHair, {0, 0.235F}, {0.56F, 0.52F});                         // Hair.
+  add(kSkin, {0, 0.15F}, {0.47F, 0.37F});                          // Face.
+  addPair(kInk, {0.09F, 0.18F}, {0.06F, 0.085F});                  // Eyes.
+  addPair(kPink.Lighter(0.35F), {0.155F, 0.1F}, {0.08F, 0.055F});  // Cheeks.
+  add(kInk, {0, 0.075F}, Vec2(0.09F));  // A smile is the lower half of a disc.
+  add(kSkin, {0, 0.1F}, {0.11F, 0.05F}, 0);
+  return doll;
 }
 
 Sprite OutlinedIcon(Icon icon, Color color) {

@@ -33,8 +33,9 @@ Rect GridLayout::CellOf(const GameObject& child, const Rect& area) const {
   const int row = index / columns;
   const int inRow = std::min(columns, CountActive(children) - row * columns);
 
+  const float spare = area.size().y - contentHeight();
   const Vec2 firstTopLeft{area.center().x - Span(inRow, config.cellSize.x, config.spacing.x) / 2,
-                          area.max.y - config.padding};
+                          area.max.y - config.padding - spare * (1 - config.alignY)};
   const Vec2 topLeft =
       firstTopLeft + Vec2(index % columns, -row) * (config.cellSize + config.spacing);
   return {topLeft - Vec2(0, config.cellSize.y), topLeft + Vec2(config.cellSize.x, 0)};

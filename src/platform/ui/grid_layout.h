@@ -14,6 +14,7 @@ class GridLayout final : public Component {
     Vec2 cellSize{100, 100};
     Vec2 spacing;
     float padding = 0;  ///< Above the first row and below the last.
+    float alignY = 1;   ///< Where the rows lie in spare height: 1 at the top, 0 at the bottom.
   } config;
 
   [[nodiscard]] int columns() const { return config.columns; }

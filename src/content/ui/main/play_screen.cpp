@@ -13,10 +13,9 @@ void AddReviveOffer(GameObject& screen, PanelPlay& panel) {
   GameObject& offer = AddWidget(screen, "revive-offer");
   offer.SetActive(false);
   AddDimmer(offer);
-  GameObject& dialog = AddDialog(offer, "Ouch!", {420, 490}, kRed);
+  GameObject& dialog = AddDialog(offer, "Ouch!", {420, 494}, kRed);
   AddEmblem(dialog, {0, -124}, OutlinedIcon(Icon::HeartBroken, kRed));
 
-  // The video closes the gap when there are too few coins.
   GameObject& choices = AddButtonColumn(dialog, -212);
   const PriceButton coins =
       AddPriceButton(choices, "revive-coins", Centered(kWideButton), "Revive", CoinSprite());

@@ -36,12 +36,11 @@ void AddPrize(GameObject& dialog) {
     AddImage(spoke, "ray", Centered({13, length}, {0, 98 + length / 2}),
              {.color = kYellow, .radius = kRound});
   }
-  AddImage(prize, "halo", Centered({176, 176}),
-           {.color = kYellow.Lighter(0.62F), .radius = kRound});
-  AddSprite(prize, Centered({136, 136}), DollSprite())
+  AddImage(prize, "halo", Centered({176, 176}), {.color = kBlue.Lighter(0.68F), .radius = kRound});
+  AddSprite(prize, Centered({148, 148}), DollSprite())
       .gameObject()
       .Add<IdleMotion>({.period = 1.6F, .rock = 7});
-  AddTitle(prize, "reward", Centered({100, 64}, {76, -62}), "+1", 52);
+  AddTitle(prize, "reward", Centered({100, 64}, {82, -66}), "+1", 52);
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ Panel& AddLoseScreen(GameObject& canvas) {
   GameObject& dialog = AddDialog(screen, "Level failed", {420, 424}, kRed);
   AddEmblem(dialog, {0, -124}, Sprite::Of(Icon::Sad, kOrange));
 
-  GameObject& choices = AddButtonColumn(dialog, -212);
+  GameObject& choices = AddButtonColumn(dialog, -200);
   OnClick(AddButton(choices, "retry", Centered(kWideButton), {kBlue, Icon::Restart, "Try again"}),
           panel, &PanelLose::ReloadScene);
   OnClick(AddButton(choices, "skip", Centered(kWideButton), {kGreen, Icon::Video, "Skip level"}),
@@ -80,7 +79,7 @@ Panel& AddRateUsScreen(GameObject& canvas, std::string storeUrl) {
   GameObject& screen = AddHiddenScreen(canvas, "rate-panel");
   auto& panel = screen.Add<RateUsPanel>(
       {.colorOn = kYellow, .colorOff = kWell, .storeUrl = std::move(storeUrl)});
-  GameObject& dialog = AddDialog(screen, "Having fun?", {456, 420});
+  GameObject& dialog = AddDialog(screen, "Having fun?", {456, 436});
   AddParagraph(dialog, "question", Anchored(anchor::kTop, {0, -96}, {380, 70}),
                "Tap a star to tell us how you like Clamber.", 26);
 

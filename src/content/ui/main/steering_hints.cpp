@@ -40,21 +40,21 @@ class DragGesture final : public Component {
 }  // namespace
 
 GameObject& AddTutorialPopup(GameObject& screen) {
-  GameObject& popup = AddImage(screen, "tutorial", Anchored(anchor::kTop, {0, -146}, {304, 68}),
-                               {.color = kInk.WithAlpha(0.82F), .radius = kRound})
+  GameObject& popup = AddImage(screen, "tutorial", Anchored(anchor::kBottom, {0, 40}, {290, 56}),
+                               {.color = kInk, .radius = kRound})
                           .gameObject();
   popup.SetActive(false);
-  AddSprite(popup, Anchored(anchor::kLeft, {46, 0}, {44, 44}), Sprite::Of(Icon::Touch, kYellow))
+  AddSprite(popup, Anchored(anchor::kLeft, {46, 0}, {38, 38}), Sprite::Of(Icon::Touch, kYellow))
       .gameObject()
       .Add<IdleMotion>({.sway = {7, 0}, .rock = -10});
-  AddLabel(popup, "tutorial-text", Stretched(80, 0, 22, 0), {.text = "Drag to climb", .size = 30});
+  AddLabel(popup, "tutorial-text", Stretched(80, 0, 22, 0), {.text = "Drag to climb", .size = 28});
   popup.Add<Popup>({.startScale = 0.4F});
   popup.Add<CloseOnSteering>();
   return popup;
 }
 
 GameObject& AddTutorialHand(GameObject& screen) {
-  GameObject& hand = AddWidget(screen, "tutorial-hand", Anchored(anchor::kBottom, {0, 210}, {}));
+  GameObject& hand = AddWidget(screen, "tutorial-hand", Anchored(anchor::kBottom, {0, 226}, {}));
   hand.SetActive(false);
   AddImage(hand, "trail", Centered({kStrokeLength + 36, 36}),
            {.color = kWhite.WithAlpha(0.6F), .radius = kRound});

@@ -207,7 +207,11 @@ Stats Driver::TakeStats() {
 }
 
 std::shared_ptr<const Texture> Driver::Look() {
-  if (!_easel) _easel = std::make_unique<Easel>(_settings.size);
+  if (!_easel) {
+    _easel = std::make_unique<Easel>(_settings.size);
+    // The very first frame also compiles the shaders, which says nothing about the frame rate.
+    _easel->renderer.DrawOffscreen();
+  }
   _lastShot.drawMs = MillisecondsOf([&] { _easel->renderer.DrawOffscreen(); });
   _lastShot.drawCalls = _easel->renderer.stats().drawCalls;
   _lastShot.triangles = _easel->renderer.stats().triangles;

@@ -16,7 +16,7 @@ namespace {
 constexpr float kShieldRadius = 1.35F;
 constexpr Color kShieldBlue = Color::Hex(0x7FE6FF);
 /// The body pulses the alpha only up to a half, and the bubble's rim should be solid by then.
-constexpr float kShieldDensity = 2.5F;
+constexpr float kShieldDensity = 2;
 
 /// Lifts a planted hand clear of the wall's front, in the limb's own units.
 constexpr Vec3 kBlobForward{0, 0, -0.15F};
@@ -55,7 +55,7 @@ void AddShield(GameObject& torso, BodyMover::Config& body) {
                 {.turn = kFacingCamera, .color = kShieldBlue.WithAlpha(kShieldDensity)});
   });
   body.shieldMaterial =
-      MakeMaterial({.color = kClear, .lit = false, .transparent = true, .hollow = 0.8F});
+      MakeMaterial({.color = kClear, .lit = false, .transparent = true, .hollow = 0.92F});
   GameObject& shield = torso.AddChild("Shield", kUp * (kNeckLength * 0.6F));
   shield.Add<MeshRenderer>({.mesh = bubble, .material = body.shieldMaterial});
   shield.SetActive(false);

@@ -60,7 +60,7 @@ ParticleSystem& AddStopped(GameObject& parent, std::string name, Emitter emitter
 }  // namespace
 
 Template ConfettiEffect() {
-  return OneShot({.burst = 110,
+  return OneShot({.burst = 150,
                   .radius = 0.3F,
                   .spread = 110,
                   .speed = {4, 15},
@@ -68,7 +68,7 @@ Template ConfettiEffect() {
                   .acceleration = {0, -6, 0},
                   .drag = 2.8F,
                   .sprite = ParticleSprite::Square,
-                  .size = {0.14F, 0.26F},
+                  .size = {0.16F, 0.3F},
                   .spin = 420,
                   .flutter = true,
                   .colors = {kGold, kHealGreen, kHurtOrange, kWhite, Color::Hex(0xFF5FA8),

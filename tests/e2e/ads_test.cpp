@@ -79,7 +79,7 @@ TEST_F(AdsTest, RestartsCountTowardsAnInterstitialAcrossRuns) {
 }
 
 TEST_F(AdsTest, TheBannerCoversNoButton) {
-  for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(360, 840), Vec2Int(1280, 720)}) {
+  for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(360, 840), Vec2Int(1280, 720)}) {
     ReachMenu(Launch({.size = size}));
     ExpectNothingUnderTheBanner();
     game->Tap("shop");

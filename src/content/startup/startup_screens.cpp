@@ -23,6 +23,11 @@ GameObject& CreateFullCanvas(std::string name, int sortOrder) {
   return canvas;
 }
 
+Image& AddSky(GameObject& canvas, std::string name) {
+  return AddImage(canvas, std::move(name), Stretched(),
+                  {.color = Color::Hex(0x6FB8FF), .bottomTint = Color::Hex(0xFF90F8)});
+}
+
 class AttributionStarter final : public Component {
  private:
   void OnCreate() override { Services::Get<IAttribution>().Start(); }
@@ -37,8 +42,7 @@ void AttributionTemplate(GameObject& root) {
 
 void AddFadeScreen() {
   GameObject& canvas = CreateFullCanvas("FadeScreen", kCoverOrder);
-  Image& cover = AddImage(canvas, "cover", Stretched(),
-                          {.color = Color::Hex(0x6FB8FF), .bottomTint = Color::Hex(0xFF90F8)});
+  Image& cover = AddSky(canvas, "cover");
 
   Image& halo = AddImage(cover.gameObject(), "halo", Stretched(), {.hollow = true});
   GameObject& emblem = FadeWith::AddGroup(halo);
@@ -58,21 +62,25 @@ void AddFadeScreen() {
 
 apps::PrivacyCanvas& AddConsentScreen() {
   GameObject& canvas = CreateFullCanvas("Consent", kConsentOrder);
-  GameObject& contents = AddDimmer(canvas, "contents");
+  GameObject& contents = AddSky(canvas, "contents").gameObject();
   contents.SetActive(false);
 
-  GameObject& dialog = AddDialog(contents, "Welcome!", {456, 520});
+  GameObject& emblem = AddWidget(contents, "emblem", Centered({0, 0}, {0, 262}));
+  emblem.SetLocalScale(0.86F);
+  AddLogo(emblem);
+
+  GameObject& below = AddWidget(contents, "below", Centered({0, 0}, {0, -218}));
+  GameObject& dialog = AddDialog(below, "Welcome!", {456, 412});
   const auto row = [](float down, Vec2 size) { return Anchored(anchor::kTop, {0, -down}, size); };
-  AddSprite(dialog, row(104, {84, 84}), Sprite::Of(Icon::Shield, theme::kBlue));
-  AddParagraph(dialog, "consent-text", row(216, {396, 130}),
+  AddParagraph(dialog, "consent-text", row(120, {396, 124}),
                "Clamber is free because it shows ads, and it counts how it is played so that we "
                "can make it better. By accepting, you agree to our");
   BlobButton& privacy =
-      AddTextButton(dialog, "privacy", row(310, {300, 44}), "Privacy Policy", theme::kBlue);
+      AddTextButton(dialog, "privacy", row(208, {300, 44}), "Privacy Policy", theme::kBlue);
   BlobButton& terms =
-      AddTextButton(dialog, "terms", row(356, {300, 44}), "Terms and Conditions", theme::kBlue);
+      AddTextButton(dialog, "terms", row(254, {300, 44}), "Terms and Conditions", theme::kBlue);
   BlobButton& accept =
-      AddButton(dialog, "accept", row(446, kWideButton), {.icon = Icon::Check, .text = "Accept"});
+      AddButton(dialog, "accept", row(340, kWideButton), {.icon = Icon::Check, .text = "Accept"});
 
   apps::PrivacyCanvas::Config config{.contents = contents,
                                      .privacy = privacy,

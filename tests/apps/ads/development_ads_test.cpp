@@ -35,13 +35,13 @@ class DevelopmentAdsTest : public TouchTest {
 
 TEST_F(DevelopmentAdsTest, ASimulatedVideoPausesTheGameAndPaysOnlyWhenCompleted) {
   const ADSSimulator& simulator = BindSimulator();
-  for (const Vec2 button : {kCloseButton, kCompletedButton}) {
+  for (const Vec2& button : {kCloseButton, kCompletedButton}) {
     ASSERT_TRUE(ShowVideo());
     EXPECT_FALSE(ShowVideo());
-    TapAt({270, 480});
+    Tap({270, 480});
     EXPECT_EQ(Time::scale(), 0);
 
-    TapAt(button);
+    Tap(button);
     EXPECT_FALSE(simulator.rewardsVideoIsDisplaying());
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_EQ(rewards, button == kCompletedButton ? 1 : 0);
@@ -57,7 +57,7 @@ TEST_F(DevelopmentAdsTest, SimulatedAdsTakeTheTouchesOnThem) {
   RunFrames();
   EXPECT_TRUE(FrontWidgetAt({270, 41}));
 
-  TapAt(kCloseButton);
+  Tap(kCloseButton);
   EXPECT_FALSE(simulator.interstitialIsDisplaying());
   EXPECT_TRUE(ADSManager::AllowShowInterstitial());
   EXPECT_FALSE(FrontWidgetAt({270, 41}));

@@ -28,12 +28,10 @@ class DebugConsoleTest : public TouchTest {
   }
 
   void Hold(Vec2 from, Vec2 to, float seconds) {
-    InputFeed::PointerDown(from);
-    RunFrames();
-    InputFeed::PointerMove(to);
+    Press(from);
+    MoveTo(to);
     RunSeconds(seconds);
-    InputFeed::PointerUp();
-    RunFrames();
+    Release();
   }
 
   GameObject& owner = CreateObject("Owner");
@@ -84,12 +82,12 @@ TEST_F(DebugConsoleTest, ItsRowsAnswerAFinger) {
   Offer("Count", Argument::Int);
   PressF1();
 
-  TapAt({34, 878});
+  Tap({34, 878});
   EXPECT_TRUE(variable);
-  TapAt({505, 828});  // "+"
-  TapAt({100, 828});
+  Tap({505, 828});  // "+"
+  Tap({100, 828});
   EXPECT_THAT(ran, testing::ElementsAre(200));
-  TapAt({490, 930});
+  Tap({490, 930});
   EXPECT_FALSE(IsOpen());
 }
 

@@ -3,17 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "support/app_test.h"
+#include "support/touch_test.h"
 
 namespace clamber {
 
-/// A screen canvas, and a finger that takes a frame for each thing it does.
-class WidgetTest : public AppTest {
+/// A screen canvas to touch.
+class WidgetTest : public TouchTest {
  protected:
   WidgetTest() { canvas.Add<Canvas>(); }
 
@@ -24,23 +23,6 @@ class WidgetTest : public AppTest {
   }
 
   static Rect RectOf(const GameObject& widget) { return PlacementOf(widget).screenRect(); }
-
-  void Press(Vec2 point) {
-    InputFeed::PointerDown(point);
-    RunFrames();
-  }
-  void MoveTo(Vec2 point) {
-    InputFeed::PointerMove(point);
-    RunFrames();
-  }
-  void Release() {
-    InputFeed::PointerUp();
-    RunFrames();
-  }
-  void Tap(Vec2 point) {
-    Press(point);
-    Release();
-  }
 
   static constexpr Vec2 kMiddle{270, 480};
 

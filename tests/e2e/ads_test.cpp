@@ -1,4 +1,9 @@
+#include "apps/ads/ads_facade.h"
+#include "apps/ads/development/ads_simulator.h"
+#include "common/player_data.h"
 #include "e2e/game_test.h"
+#include "platform/render/texture.h"
+#include "playtest/factory_journeys.h"
 
 namespace clamber {
 namespace {
@@ -80,7 +85,7 @@ TEST_F(AdsTest, RestartsCountTowardsAnInterstitialAcrossRuns) {
 
 TEST_F(AdsTest, TheBannerCoversNoButton) {
   for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(360, 840), Vec2Int(1280, 720)}) {
-    ReachMenu(Launch({.size = size}));
+    SkipToLevel(Launch({.size = size}), PlayerData::kFactoryLevel);
     ExpectNothingUnderTheBanner();
     game->Tap("shop");
     game->WaitFor("exit");
@@ -88,9 +93,42 @@ TEST_F(AdsTest, TheBannerCoversNoButton) {
     ExpectNothingUnderTheBanner();
     game->Tap("exit");
     game->StepSeconds(1);
+    EnterFactory(*game);
+    ExpectNothingUnderTheBanner();
+    LeaveFactory(*game);
     StartPlaying(*game);
     ExpectNothingUnderTheBanner();
   }
+}
+
+TEST_F(AdsTest, TheSimulatorDrawsItsWindowsAndPaysWhenItIsBoundInstead) {
+  EditAsset("apps_settings.json", R"("integrateADS": true)", R"("integrateADS": false)");
+  Launch();
+  apps::ADSManager::Initialize(std::make_shared<apps::ADSSimulator>("key", apps::AdSwitches{}),
+                               true, 45);
+  const auto isDark = [this](int x, int y) {
+    game->Step(2);
+    const Pixel pixel = game->Look()->At(x, y);
+    return pixel.r + pixel.g + pixel.b < 150;
+  };
+  const auto tap = [this](Vec2 point) {
+    game->TouchDown(point);
+    game->Step();
+    game->TouchUp();
+  };
+  ReachMenu(*game);
+  EXPECT_TRUE(isDark(10, 950)) << "The banner";
+
+  apps::ADSManager::ShowInterstitial("AfterWin");
+  EXPECT_TRUE(isDark(10, 500));
+  tap({505, 925});
+  EXPECT_FALSE(isDark(10, 500));
+
+  game->Tap("get-coins");
+  EXPECT_TRUE(isDark(10, 500));
+  tap({295, 925});
+  EXPECT_FALSE(isDark(10, 500));
+  EXPECT_GT(Driver::state().coins, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual display: it answers a click on the consent panel's button,
-# at its first size and after a resize, and quits cleanly when asked to.
+# at its first size and after a resize, and quits cleanly when asked to. Without a display or
+# OpenGL ES 3 it says so in one line.
 # shellcheck source=tests/programs/common.sh
 source "$(dirname "$0")/common.sh"
 
@@ -18,6 +19,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$scratch/display" 2>/dev/nu
 eventually "the display" test -s "$scratch/display"
 DISPLAY=":$(cat "$scratch/display")"
 export DISPLAY SDL_VIDEODRIVER=x11
+
+expect_refusal 1 display env DISPLAY=:60000 clamber --data-dir "$scratch/none"
+expect_refusal 1 "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 clamber --data-dir "$scratch/none"
 
 # Where the driver sees the middle of the button on a screen of that size.
 button_centre() {

@@ -58,6 +58,7 @@ TEST_F(DevelopmentAdsTest, SimulatedAdsTakeTheTouchesOnThem) {
   EXPECT_TRUE(FrontWidgetAt({270, 41}));
 
   Tap(kCloseButton);
+  RunFrames();
   EXPECT_FALSE(simulator.interstitialIsDisplaying());
   EXPECT_TRUE(ADSManager::AllowShowInterstitial());
   EXPECT_FALSE(FrontWidgetAt({270, 41}));

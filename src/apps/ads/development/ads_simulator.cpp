@@ -6,11 +6,18 @@
 #include "platform/core/environment.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 
 namespace clamber::apps {
+namespace {
 
 using adsview::GUIBox;
 using adsview::GUIButton;
+
+/// In pixels.
+float BannerHeight() { return 80 * adsview::ScreenScaling().y; }
+
+}  // namespace
 
 ADSSimulator::ADSSimulator(std::string_view key, AdSwitches switches) : LoggingADS(switches) {
   if (key.empty()) throw ArgumentEmptryOrNullException();
@@ -25,7 +32,7 @@ void ADSSimulator::CreateWindows() {
   const Vec2 screen(Screen::size());
   const Vec2 scale = adsview::ScreenScaling();
   const GuiRect whole{0, 0, screen.x, screen.y};
-  const GuiRect strip{0, screen.y - 80 * scale.y, screen.x, 80 * scale.y};
+  const GuiRect strip{0, screen.y - BannerHeight(), screen.x, BannerHeight()};
   const GuiRect close{screen.x - 120 * scale.x, 20 * scale.y, 100 * scale.x, 100 * scale.y};
   const GuiRect completed{std::floor(screen.x / 2) - 75 * scale.x, 20 * scale.y, 250 * scale.x,
                           100 * scale.y};
@@ -68,8 +75,15 @@ void ADSSimulator::CreateBanner() {
 }
 
 bool ADSSimulator::DisplayBanner() {
-  if (_bannerIsLoaded) _bannerWindow->ShowWindow("");
-  return _bannerIsLoaded;
+  if (!_bannerIsLoaded) return false;
+  _bannerWindow->ShowWindow("");
+  Canvas::SetBottomInset(BannerHeight() / Canvas::screenScale());
+  return true;
+}
+
+void ADSSimulator::HideBanner() {
+  _bannerWindow->HideWindow();
+  Canvas::SetBottomInset(0);
 }
 
 void ADSSimulator::LoadInterstitial() {

@@ -25,7 +25,7 @@ class ADSSimulator final : public LoggingADS {
 
   void CreateBanner() override;
   bool DisplayBanner() override;
-  void HideBanner() override { _bannerWindow->HideWindow(); }
+  void HideBanner() override;
   bool DestroyBanner() override { return true; }
 
   void LoadInterstitial() override;

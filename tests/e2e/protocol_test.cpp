@@ -97,6 +97,17 @@ TEST_F(ProtocolTest, HoldsTheJoystickUntilTheFingerIsNeededElsewhere) {
   }
 }
 
+TEST_F(ProtocolTest, TheStickWaitsForWhatCoversItInsteadOfPressingThat) {
+  GameObject& dialog = *Scenes::top().FindChild("front");
+  dialog.Get<RectTransform>().config = Stretched();
+  Send("stick 1 0");
+  Send("step 10");
+  dialog.SetActive(false);
+  Send("step 2");
+  EXPECT_EQ(clicks, 0);
+  EXPECT_GT(joystick->direction().x, 0.99F);
+}
+
 TEST_F(ProtocolTest, FindsComponentsByTheirClassOrABase) {
   EXPECT_EQ(Send("find Joystick")["objects"],
             json::parse(R"([{"name":"stick","position":[0,0,0]}])"));

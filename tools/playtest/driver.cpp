@@ -12,6 +12,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/raycast.h"
 #include "platform/window/window.h"
 
 namespace clamber::playtest {
@@ -21,6 +22,7 @@ namespace {
 constexpr std::size_t kFramesExpected = 1 << 16;
 /// A deflection that is typed with a few digits may come out this much too long.
 constexpr float kStickTolerance = 0.02F;
+constexpr float kGripTries = 10;
 
 template <class Work>
 double MillisecondsOf(Work&& work) {
@@ -33,6 +35,16 @@ double MillisecondsOf(Work&& work) {
 double Percentile(const std::vector<float>& sorted, double share) {
   const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
   return sorted[rank - 1];
+}
+
+/// Where a press reaches the joystick and nothing else. A floating one may be taken further up.
+std::optional<Vec2> FindGrip(const Joystick& joystick) {
+  const auto height = static_cast<float>(Screen::size().y);
+  for (Vec2 point = joystick.TouchPointFor({}); point.y < height; point.y += height / kGripTries) {
+    if (PressTargetAt(point) == &joystick.gameObject()) return point;
+    if (joystick.config.kind == JoystickKind::Fixed) break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -170,7 +182,9 @@ void Driver::HoldStick() {
     Lift();
   } else if (Joystick* shown = ShownJoystick(); shown != nullptr && !Input::pointerHeld()) {
     // A frame sees one change of the finger, so the last lift has to be seen first.
-    Press(shown->TouchPointFor({}));
+    const std::optional<Vec2> grip = FindGrip(*shown);
+    if (!grip) return;
+    Press(*grip);
     _joystick = shown;
   }
 }

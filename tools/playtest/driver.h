@@ -95,7 +95,7 @@ class Driver {
   void WaitAndTap(std::string_view widget);
 
   /// Holds the on-screen joystick at `deflection` (x right, y up, at most 1 long). The finger takes
-  /// hold in the first frame in which the joystick is shown, and pushes from the next.
+  /// hold in the first frame in which the joystick can be reached, and pushes from the next.
   void Stick(Vec2 deflection);
   void StickOff();
 

@@ -1,6 +1,5 @@
 #include "content/scenes/meta_scene.h"
 
-#include "apps/vibration/vibration_provider.h"
 #include "content/data/game_data.h"
 #include "content/factory/data/factory_data.h"
 #include "content/factory/hall/hall.h"
@@ -12,7 +11,6 @@
 #include "content/factory/zones.h"
 #include "content/ui/kit.h"
 #include "engine/coins/currency_coins_data.h"
-#include "engine/settings/senser_info.h"
 #include "factory/analytics/event_handler.h"
 #include "factory/buildings/build_button.h"
 #include "factory/buildings/build_zone.h"
@@ -50,7 +48,6 @@ void AddCamera() {
 
 void AddPlayer(GameObject& canvas) {
   GameObject& core = CreateObject("Game core");
-  core.Add<apps::VibrationProvider>({.vibroInfo = GameData::vibration()});
   core.Add<meta::GameCoreMeta>(
       {.playerController = AddPlayerProxy(CreateObject("Player", plan::kSpawn * Vec3(1, 0, 1))),
        .joystick = AddJoystick(CreateCanvas("Joystick canvas", theme::kJoystickOrder),

@@ -11,12 +11,14 @@ namespace {
 using namespace theme;
 
 constexpr float kThickness = 7;
+/// The side shows all round, which sets a button off from a wall of its own colour.
+constexpr float kRim = 2.5F;
 constexpr float kPadding = 14;
 constexpr float kGap = 8;
 /// From this ratio of width to height on, the icon stands beside the text.
 constexpr float kWideRatio = 1.6F;
 
-Color SideOf(Color color) { return Lerp(color.Darker(0.2F), kInk, 0.2F); }
+Color SideOf(Color color) { return Lerp(color.Darker(0.2F), kInk, 0.28F); }
 
 /// White would not read on yellow.
 bool IsBright(Color color) { return color.r + color.g > 1.7F; }
@@ -27,14 +29,14 @@ GameObject& AddSlab(GameObject& parent, std::string name, const Layout& layout, 
   const DropShadow shadow{.color = kInk.WithAlpha(0.22F), .offset = {0, -4}, .blur = 8};
   GameObject& slab =
       AddImage(parent, std::move(name), layout, {.radius = radius, .shadow = shadow}).gameObject();
-  GameObject& face = AddImage(slab, "face", Stretched(0, kThickness, 0, 0),
-                              {.radius = radius, .bottomTint = kWhite.Darker(0.07F)})
+  GameObject& face = AddImage(slab, "face", Stretched(kRim, kThickness + 1, kRim, kRim),
+                              {.radius = radius - kRim, .bottomTint = kWhite.Darker(0.07F)})
                          .gameObject();
   Layout gloss = Stretched(6, 0, 6, 5);
   gloss.anchorMin.y = 0.52F;
   AddImage(face, "gloss", gloss,
            {.color = kWhite.WithAlpha(0.3F),
-            .radius = radius - 5,
+            .radius = radius - 7,
             .bottomTint = kWhite.WithAlpha(0.15F)});
   SetButtonColor(slab, color);
   return face;

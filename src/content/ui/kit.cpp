@@ -45,7 +45,7 @@ Label& AddTitle(GameObject& parent, std::string name, const Layout& layout, std:
                    .size = size,
                    .color = color,
                    .weight = size * 0.012F,
-                   .outline = size * 0.12F,
+                   .outline = size * 0.132F,
                    .outlineColor = kInk,
                    .drop = size * 0.07F});
 }

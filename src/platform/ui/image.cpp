@@ -30,10 +30,11 @@ void DrawWhole(DrawList& list, const Image::Config& image, const Rect& rect) {
     for (const SpriteLayer& layer : image.sprite.layers) DrawLayer(list, layer, rect, image.color);
     return;
   }
+  const Color fill = image.hollow ? kClear : image.color;
+  const bool opaque = fill.a * image.bottomTint.a >= 1;
   const Color fade = kWhite.WithAlpha(image.color.a);
   list.AddRectangle(rect.Moved(image.shadow.offset), image.radius,
-                    {.top = image.shadow.color * fade, .blur = image.shadow.blur});
-  const Color fill = image.hollow ? kClear : image.color;
+                    {.top = image.shadow.color * fade, .blur = image.shadow.blur, .middleHidden = opaque && Length(image.shadow.offset) <= image.radius});
   list.AddRectangle(rect, image.radius,
                     {.top = fill,
                      .bottom = fill * image.bottomTint,

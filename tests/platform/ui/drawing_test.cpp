@@ -1,4 +1,4 @@
-#include <cmath>
+#include <map>
 #include <set>
 
 #include "platform/ui/draw/distance_field.h"
@@ -60,6 +60,22 @@ TEST_F(DrawingTest, ShapesTextAndIconsShareOneBatchAndTheUnseenIsLeftOut) {
   EXPECT_EQ(list.batches().size(), 1);
   constexpr int kQuadsPerCard = 4;
   EXPECT_EQ(list.vertices().size(), 3 * kQuadsPerCard * 4);
+}
+
+TEST_F(DrawingTest, ABigCardIsCoveredOnceAndOnlyItsRimNeedsTheField) {
+  AddWidget(canvas, "card", Centered({398, 498})).Add<Image>({.radius = 19});
+  DrawList list;
+  CollectOverlay(list);
+
+  std::map<DrawList::Shading, float> pixels;
+  for (const DrawList::Batch& batch : list.batches()) {
+    for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+      const auto at = [&](int corner) { return list.vertices()[list.indices()[i + corner]].position; };
+      pixels[batch.shading] += Length(Cross(at(1) - at(0), at(2) - at(0))) / 2;
+    }
+  }
+  EXPECT_FLOAT_EQ(pixels[DrawList::Shading::Plain], 358 * 458);
+  EXPECT_FLOAT_EQ(pixels[DrawList::Shading::Field], 400 * 500 - 358 * 458);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void AddTapToPlay(GameObject& screen, PanelMenu& menu) {
   GameObject& area = AddImage(screen, "play", Stretched(), {.color = kClear}).gameObject();
   // On the press, so that the same finger can go on to steer.
   area.Add<Button>({.clickOnPress = true}).onClick.Listen(menu, [&menu] { menu.StartGame(); });
-  AddTitle(area, "prompt", Anchored(anchor::kBottom, {0, 244}, {440, 80}), "Tap to play", 56)
+  AddTitle(area, "prompt", Anchored(anchor::kBottom, {0, 240}, {440, 80}), "Tap to play", 56)
       .gameObject()
       .Add<IdleMotion>({.period = 1.4F, .swell = 0.045F});
 }

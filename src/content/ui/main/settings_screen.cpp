@@ -12,6 +12,8 @@ namespace {
 
 using namespace theme;
 
+constexpr float kClearOfThePrompt = 38;
+
 struct RowLook {
   std::string name;  ///< Its buttons are this with "-on" and "-off".
   std::string text;
@@ -62,7 +64,8 @@ void AddSettings(GameObject& screen) {
   // In the gear's place, so that the same spot opens and closes.
   OnClick(AddCornerButton(panel, "settings", Icon::Close, kRed), view, &SettingsView::SwitchPanel);
 
-  GameObject& dialog = AddDialog(panel, "Settings", {448, 412});
+  GameObject& dialog = AddDialog(panel, "Settings", {448, 400});
+  dialog.Get<RectTransform>().config.position.y = kClearOfThePrompt;
   view.config = {.settingPanel = panel,
                  .settingHead = head.gameObject(),
                  .audio = AddRow(dialog, -104, {"sound", "Sound", Icon::SoundOn, Icon::SoundOff},
@@ -73,7 +76,7 @@ void AddSettings(GameObject& screen) {
                  .joyFixed = AddRow(dialog, -280,
                                     {"joystick", "Fixed joystick", Icon::Joystick, Icon::Joystick},
                                     GameData::fixedJoystick())};
-  AddTextButton(dialog, "privacy", Anchored(anchor::kBottom, {0, 48}, {260, 52}), "Privacy Policy",
+  AddTextButton(dialog, "privacy", Anchored(anchor::kBottom, {0, 42}, {260, 52}), "Privacy Policy",
                 kBlue)
       .onClick.Listen(view,
                       [] { SettingsView::OpenURL(apps::AppsSettings::Get().privacyPolicyUrl); });

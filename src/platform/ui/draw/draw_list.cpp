@@ -11,7 +11,7 @@ namespace {
 constexpr std::array kCorners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
 constexpr std::array kQuadIndices{0U, 1U, 2U, 0U, 2U, 3U};
 
-/// From this many pixels on, a square-cornered sheet is worth a batch with the cheapest shader.
+/// From this many pixels on, the middle of a sheet is worth a batch with the cheapest shader.
 constexpr float kPlainArea = 200 * 200;
 /// Any distance in pixels that is well inside the cut.
 constexpr float kUncut = 1;
@@ -55,15 +55,26 @@ void DrawList::Cut(const Rect& window, Vec2 pointOnLine, Vec2 normal) {
 void DrawList::AddRectangle(const Rect& rect, float radius, const Paint& paint) {
   if (_pixelsPerUnit <= 0) return;
   const Vec2 half = rect.size() / 2.0F * _pixelsPerUnit;
-  const bool plain = radius <= 0 && paint.edge <= 0 && paint.blur <= 0 && !_cut.active;
-  if (plain && 4 * half.x * half.y >= kPlainArea) {
-    return AddQuad({.shading = Shading::Plain, .rect = rect}, paint);
-  }
+  const float corner = std::min({radius * _pixelsPerUnit, half.x, half.y});
   const float margin = paint.blur * _pixelsPerUnit / 2 + 1;
-  AddQuad({.rect = rect.Grown(margin / _pixelsPerUnit),
-           .uv = Rect{-half, half}.Grown(margin),
-           .shape = {half, std::min({radius * _pixelsPerUnit, half.x, half.y})}},
-          paint);
+  const Quad whole{.rect = rect.Grown(margin / _pixelsPerUnit),
+                   .uv = Rect{-half, half}.Grown(margin),
+                   .shape = {half, corner}};
+
+  const float rim = std::max(corner, paint.edge * _pixelsPerUnit) + margin;
+  const Vec2 middleSize = 2.0F * glm::max(half - rim, 0.0F);
+  if (_cut.active || middleSize.x * middleSize.y < kPlainArea) return AddQuad(whole, paint);
+
+  // Only the rim of a big sheet needs the distance field.
+  const Rect middle = rect.Grown(-rim / _pixelsPerUnit);
+  const Rect& all = whole.rect;
+  if (!paint.middleHidden || _placement.alpha < 1) {
+    AddQuad({.shading = Shading::Plain, .rect = all}, paint, middle);
+  }
+  AddQuad(whole, paint, {all.min, {all.max.x, middle.min.y}});
+  AddQuad(whole, paint, {{all.min.x, middle.max.y}, all.max});
+  AddQuad(whole, paint, {{all.min.x, middle.min.y}, {middle.min.x, middle.max.y}});
+  AddQuad(whole, paint, {{middle.max.x, middle.min.y}, {all.max.x, middle.max.y}});
 }
 
 void DrawList::AddGlyph(const Glyph& glyph, Vec2 origin, float size, const Paint& paint) {
@@ -92,10 +103,14 @@ void DrawList::AddTriangles(std::span<const ScreenVertex> vertices,
 }
 
 void DrawList::AddQuad(const Quad& quad, const Paint& paint) {
-  const bool hasEdge = paint.edge > 0;
+  AddQuad(quad, paint, _cut.active ? quad.rect.Intersection(_cut.window) : quad.rect);
+}
+
+void DrawList::AddQuad(const Quad& quad, const Paint& paint, const Rect& part) {
+  const bool hasEdge = paint.edge > 0 && quad.shading == Shading::Field;
   if (paint.top.a <= 0 && paint.bottom.a <= 0 && !hasEdge) return;
   Placement shown = _placement;
-  shown.rect = _cut.active ? quad.rect.Intersection(_cut.window) : quad.rect;
+  shown.rect = part;
   if (shown.rect.empty() || shown.screenRect().Intersection(shown.clip).empty()) return;
 
   BatchFor(quad.shading, quad.texture, shown.clip).indexCount += kQuadIndices.size();

@@ -1,7 +1,7 @@
 // One frame of the overlay as triangles, in the order they are painted. It needs no GL.
 //
 // Rounded rectangles and letters are both distance fields, one computed and one looked up, so they
-// are smooth at any size and share a batch. Only a texture, a clip or a plain sheet starts another.
+// are smooth at any size and share a batch. Only a texture, a clip or a big sheet starts another.
 #pragma once
 
 #include <array>
@@ -25,6 +25,7 @@ struct Paint {
   float edge = 0;  ///< The width of a border inside a rectangle, or of an outline round a glyph.
   Color edgeColor = kClear;
   float blur = 0;
+  bool middleHidden = false;  ///< Something opaque will cover all but the rim.
 };
 
 /// A corner of a ready-made triangle.
@@ -88,6 +89,7 @@ class DrawList {
   };
 
   void AddQuad(const Quad& quad, const Paint& paint);
+  void AddQuad(const Quad& quad, const Paint& paint, const Rect& part);
   Batch& BatchFor(Shading shading, const Texture* texture, const Rect& clip);
 
   Placement _placement;

@@ -170,6 +170,17 @@ TEST_F(MainPanelsTest, TheThreeSettingsTakeEffectAndOutlastARestart) {
   EXPECT_EQ(ShownJoystick()->config.kind, JoystickKind::Fixed);
 }
 
+TEST_F(MainPanelsTest, TheTouchThatStartsTheLevelGoesOnToSteer) {
+  ReachMenu(LaunchShaft());
+  game->TouchDown({270, 300});
+  ASSERT_TRUE(game->StepUntil([] { return Driver::state().canInput; }));
+  game->Step(3);
+  const float height = Driver::state().body.value().position.y;
+  game->TouchMove({270, 400});
+  game->StepSeconds(2);
+  EXPECT_GT(Driver::state().body.value().position.y, height + 2);
+}
+
 TEST_F(MainPanelsTest, TheHintsPointTheWayUntilThePlayerSteers) {
   StartPlaying(LaunchShaft());
   game->StepSeconds(3.2F);

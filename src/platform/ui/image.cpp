@@ -34,7 +34,9 @@ void DrawWhole(DrawList& list, const Image::Config& image, const Rect& rect) {
   const bool opaque = fill.a * image.bottomTint.a >= 1;
   const Color fade = kWhite.WithAlpha(image.color.a);
   list.AddRectangle(rect.Moved(image.shadow.offset), image.radius,
-                    {.top = image.shadow.color * fade, .blur = image.shadow.blur, .middleHidden = opaque && Length(image.shadow.offset) <= image.radius});
+                    {.top = image.shadow.color * fade,
+                     .blur = image.shadow.blur,
+                     .middleHidden = opaque && Length(image.shadow.offset) <= image.radius});
   list.AddRectangle(rect, image.radius,
                     {.top = fill,
                      .bottom = fill * image.bottomTint,

@@ -70,7 +70,9 @@ TEST_F(DrawingTest, ABigCardIsCoveredOnceAndOnlyItsRimNeedsTheField) {
   std::map<DrawList::Shading, float> pixels;
   for (const DrawList::Batch& batch : list.batches()) {
     for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
-      const auto at = [&](int corner) { return list.vertices()[list.indices()[i + corner]].position; };
+      const auto at = [&](int corner) {
+        return list.vertices()[list.indices()[i + corner]].position;
+      };
       pixels[batch.shading] += Length(Cross(at(1) - at(0), at(2) - at(0))) / 2;
     }
   }

@@ -16,7 +16,6 @@ void FactoryZone::CompleteWork() {
 }
 
 void FactoryZone::SaveDroppedMoney(std::vector<int> droppedMoney) {
-  if (droppedMoney == _droppedMoney) return;  // A write is the dearest thing in a frame.
   _droppedMoney = std::move(droppedMoney);
   SaveBuilding();
 }

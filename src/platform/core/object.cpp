@@ -1,12 +1,10 @@
 #include "platform/core/object.h"
 
-#include <cstdlib>
 #include <deque>
-#include <memory>
 #include <typeinfo>
 #include <vector>
 
-#include <cxxabi.h>
+#include "platform/core/type_name.h"
 
 namespace clamber {
 namespace {
@@ -42,13 +40,6 @@ void Object::EndLifetime() {
   Slots().free.push_back(_lifetime._slot);
 }
 
-std::string Object::typeName() const {
-  const char* mangled = typeid(*this).name();
-  const std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free);
-  const std::string full = readable ? readable.get() : mangled;
-  const std::size_t scope = full.rfind(':', full.find('<'));
-  return scope == std::string::npos ? full : full.substr(scope + 1);
-}
+std::string Object::typeName() const { return TypeName(typeid(*this)); }
 
 }  // namespace clamber

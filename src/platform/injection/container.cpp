@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/guarded.h"
+#include "platform/core/type_name.h"
 
 namespace clamber {
 
@@ -30,7 +31,7 @@ const std::vector<std::any>& Container::BoundAs(std::type_index type) const {
 }
 
 void Container::Fail(const char* problem, std::type_index type) {
-  throw InvalidOperationError(fmt::format("{} {}", problem, type.name()));
+  throw InvalidOperationError(fmt::format("{} {}", problem, TypeName(type)));
 }
 
 }  // namespace clamber

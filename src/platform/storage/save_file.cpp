@@ -44,9 +44,11 @@ bool SaveFile::Read(std::string_view key, const Transfer& read) const {
 
 bool SaveFile::Write(std::string_view key, const Transfer& write) const {
   try {
-    json document = ReadDocument();
+    const json stored = ReadDocument();
+    json document = stored;
     write(Archive::Writing(document[std::string(key)]));
-    ReplaceFile(_path, document.dump(kIndent) + '\n');
+    // Syncing is the dearest thing that a frame can do, and a scene saves much that it just loaded.
+    if (document != stored) ReplaceFile(_path, document.dump(kIndent) + '\n');
     return true;
   } catch (const std::exception& error) {
     Log::Error("{} could not be saved: {}", _path, error.what());

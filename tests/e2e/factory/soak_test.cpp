@@ -6,6 +6,7 @@
 #include "factory/production/production_factory.h"
 #include "platform/core/time.h"
 #include "platform/navigation/nav_mesh_agent.h"
+#include "playtest/factory_journeys.h"
 #include "playtest/full_factory.h"
 
 namespace clamber::meta {
@@ -76,6 +77,11 @@ using FactorySoakTest = GameTest;
 
 TEST_F(FactorySoakTest, TwelveMachinesRunForHalfAnHourWithNobodyStuck) {
   playtest::BuildFullFactory(Launch({.fps = 30}));
+  // After a long absence all jobs end at once, so the half hour starts with a rush on the gate.
+  playtest::KeepSupplied(*game, 60);
+  playtest::LeaveFactory(*game);
+  game->MoveClock(3600);
+  playtest::EnterFactory(*game);
   ASSERT_EQ(FindAll<ProductionFactory>().size(), 12);
   const auto& foreman = CreateObject("Foreman").Add<Foreman>();
   int jobs = 0;
@@ -83,8 +89,8 @@ TEST_F(FactorySoakTest, TwelveMachinesRunForHalfAnHourWithNobodyStuck) {
 
   playtest::KeepSupplied(*game, kSoakSeconds);
 
-  EXPECT_LT(foreman.longestWalk, 25) << "The longest road takes about 15 s";
-  EXPECT_LT(foreman.longestGatePassage, 6);
+  EXPECT_LT(foreman.longestWalk, 40) << "The longest road takes 15 s, and that rush adds 10";
+  EXPECT_LT(foreman.longestGatePassage, 10);
   EXPECT_LT(foreman.longestIdleMachine, 240) << "Free machines are served at random";
   EXPECT_LT(foreman.mostStaff, 25);
   EXPECT_GT(jobs, 250);

@@ -60,7 +60,7 @@ TEST_F(ContainerTest, BindingsAccumulateInOrderAndASingleMustBeAlone) {
   GameObject& receiver = CreateObject("Receiver");
   receiver.Add<Receiver>();
   container.Inject(receiver);
-  ExpectError("exactly one binding");
+  ExpectError("exactly one binding of Clock");
 }
 
 }  // namespace

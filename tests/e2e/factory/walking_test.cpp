@@ -1,0 +1,64 @@
+#include "common/player_data.h"
+#include "content/factory/floor_plan.h"
+#include "content/factory/food/food_stations.h"
+#include "e2e/game_test.h"
+#include "factory/food/food.h"
+#include "factory/player/player_controller.h"
+#include "gameplay/character/body_mover.h"
+#include "platform/physics/rigid_body.h"
+#include "playtest/factory_journeys.h"
+
+namespace clamber::meta {
+namespace {
+
+class FactoryWalkingTest : public GameTest {
+ protected:
+  FactoryWalkingTest() { playtest::EnterFactory(Launch()); }
+
+  static Vec3 head() { return PlayerData::playerMover->headPosition(); }
+
+  /// How far the creature gets, staying on its feet and upright all the while.
+  Vec3 Walk(Vec2 stick, float seconds) {
+    const Vec3 start = head();
+    game->Stick(stick);
+    for (float t = 0; t < seconds; t += 0.1F) {
+      game->StepSeconds(0.1F);
+      EXPECT_NEAR(head().y, 1.4F, 0.6F);
+      EXPECT_GT(PlayerData::playerMover->config.bodyRBs[0]->gameObject().up().y, 0.5F);
+    }
+    game->StickOff();
+    return head() - start;
+  }
+};
+
+TEST_F(FactoryWalkingTest, TheStickSteersAcrossTheScreenOnceItIsPushedFarEnough) {
+  EXPECT_TRUE(PlayerData::factoryTutorialDone());
+  EXPECT_GT(head().x, plan::kSpawn.x + 3) << "It has walked in";
+  game->StepSeconds(2);
+  EXPECT_LT(Length(Walk({0.3F, 0}, 1)), 0.05F);
+
+  for (const Vec2& stick : {Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)}) {
+    const Vec3 moved = Walk(stick, 2);
+    EXPECT_GT(Dot(moved, {stick.x, 0, stick.y}), 2) << stick.x << ", " << stick.y;
+  }
+  const Vec3 proxy = FindFirst<PlayerController>()->gameObject().position();
+  EXPECT_LT(Distance(proxy, head() * Vec3(1, 0, 1)), 0.2F);
+}
+
+TEST_F(FactoryWalkingTest, FoodIsCarriedClearOfTheHeadAndDoesNotTowTheBody) {
+  playtest::WalkTo(*game, plan::kGenerator + kStationPad);
+  game->StepSeconds(5);
+  ASSERT_EQ(FindFirst<PlayerController>()->takenFoodCount(), 3);
+  EXPECT_LT(Length(Walk({}, 3)), 0.05F);
+
+  for (const Vec2& stick : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+    EXPECT_GT(Length(Walk(stick, 1.5F)), 1.5F);
+    for (const auto& food : FindAll<Food>()) {
+      EXPECT_GT(Distance(food->gameObject().position(), head()), 1);
+      EXPECT_GT(food->gameObject().position().y, head().y);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace clamber::meta

@@ -71,6 +71,9 @@ class BodyMover : public Component {
   /// One attempt to step. True when a limb was sent off.
   bool MoveInDirection(Vec3 direction, float moveTime);
 
+  /// Lets a body that has not found its first grip fall.
+  void EndSpawnProtection() { _afterSpawn = false; }
+
   void Die(const Obstacle& obstacle);
   /// Brings the body back, then each dead limb; `forCoins` charges a coin a limb.
   void Revive(bool forCoins);

@@ -1,6 +1,5 @@
 // The game in a window.
 
-#include <cstdlib>
 #include <random>
 
 #include "content/creature/app_icon.h"
@@ -8,11 +7,8 @@
 #include "platform/app/application.h"
 #include "platform/app/command_line.h"
 #include "platform/app/data_folder.h"
-#include "platform/app/frame_pacer.h"
-#include "platform/assets/data_node.h"
-#include "platform/render/renderer.h"
+#include "platform/app/window_loop.h"
 #include "platform/services/local/device_services.h"
-#include "platform/window/window.h"
 
 namespace clamber {
 namespace {
@@ -33,20 +29,7 @@ void Play(const Flags& flags) {
 
   Window window({.title = "Clamber", .size = flags.size});
   window.SetIcon(*AppIcon());
-  Renderer renderer;
-  const std::function<void()> draw = [&] {
-    if (!window.visible()) return;
-    renderer.Draw();
-    window.Present();
-  };
-
-  Screen::Resize(window.pixelSize());
-  app.OpenFirstScene();
-  for (FramePacer pacer;;) {
-    const float seconds = pacer.WaitForFrame();
-    if (!window.PollEvents()) return;
-    app.Frame(seconds, draw);
-  }
+  RunWindowLoop(app, window);
 }
 
 }  // namespace
@@ -64,14 +47,5 @@ int main(int argc, char** argv) {
                       flags.game.levelFile);
   if (const auto status = commandLine.Parse(argc, argv)) return *status;
 
-  try {
-    Play(flags);
-    return EXIT_SUCCESS;
-  } catch (const AssetError& error) {
-    return commandLine.Fail(error.what(), kExitBadInput);
-  } catch (const DataFolderError& error) {
-    return commandLine.Fail(error.what(), kExitBadInput);
-  } catch (const std::exception& error) {
-    return commandLine.Fail(error.what(), EXIT_FAILURE);
-  }
+  return commandLine.Run([&flags] { Play(flags); });
 }

@@ -1,11 +1,9 @@
 // The playtest driver as a program: commands on standard input, answers on standard output.
 
-#include <cstdlib>
 #include <iostream>
 
 #include "platform/app/command_line.h"
 #include "platform/app/data_folder.h"
-#include "platform/assets/data_node.h"
 #include "playtest/driver.h"
 #include "playtest/protocol.h"
 
@@ -33,18 +31,11 @@ int main(int argc, char** argv) {
   if (const auto status = commandLine.Parse(argc, argv)) return *status;
   settings.clock = static_cast<double>(clock);
 
-  try {
+  return commandLine.Run([&settings] {
     PrepareDataFolder(settings.dataFolder);
     playtest::Driver driver(settings);
     for (std::string line; std::getline(std::cin, line);) {
       std::cout << playtest::Answer(driver, line) << std::endl;
     }
-    return EXIT_SUCCESS;
-  } catch (const AssetError& error) {
-    return commandLine.Fail(error.what(), kExitBadInput);
-  } catch (const DataFolderError& error) {
-    return commandLine.Fail(error.what(), kExitBadInput);
-  } catch (const std::exception& error) {
-    return commandLine.Fail(error.what(), EXIT_FAILURE);
-  }
+  });
 }

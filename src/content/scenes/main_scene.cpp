@@ -5,6 +5,8 @@
 #include "content/effects/effects.h"
 #include "content/level/level_materials.h"
 #include "content/scenes/level_flow.h"
+#include "content/shop/shop_screen.h"
+#include "content/shop/shop_stage.h"
 #include "content/startup/ad_rules.h"
 #include "content/ui/kit.h"
 #include "content/ui/main/menu_screen.h"
@@ -19,6 +21,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/ui/canvas.h"
 #include "shell/canvas/main_canvas_manager.h"
+#include "shell/shop/shop_panel.h"
 
 namespace clamber {
 namespace {
@@ -65,10 +68,11 @@ void BuildMainScene() {
   GameObject& root = CreateCanvas("Main Canvas");
   auto& canvas = root.Add<MainCanvasManager>();
   const PlayScreen play = AddPlayScreen(root);
-  canvas.config = {.menuPanel = AddMenuScreen(canvas, nullptr),
+  canvas.config = {.menuPanel = AddMenuScreen(canvas, AddShopStage()),
                    .playPanel = play.panel,
                    .losePanel = AddLoseScreen(root),
                    .winPanel = AddWinScreen(root),
+                   .shopPanel = AddShopScreen(root),
                    .ratePanel = AddRateUsScreen(root, apps::AppsSettings::Get().storePageUrl),
                    .handTutorialGO = play.tutorialHand};
 

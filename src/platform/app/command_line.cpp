@@ -1,12 +1,16 @@
 #include "platform/app/command_line.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
+
+#include "platform/app/data_folder.h"
+#include "platform/assets/data_node.h"
 
 namespace clamber {
 namespace {
@@ -71,6 +75,19 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv) {
     return _parser->exit(helpOrVersion);
   } catch (const CLI::ParseError& error) {
     return Fail(error.what(), kExitBadInput);
+  }
+}
+
+int CommandLine::Run(const std::function<void()>& program) const {
+  try {
+    program();
+    return EXIT_SUCCESS;
+  } catch (const AssetError& error) {
+    return Fail(error.what(), kExitBadInput);
+  } catch (const DataFolderError& error) {
+    return Fail(error.what(), kExitBadInput);
+  } catch (const std::exception& error) {
+    return Fail(error.what(), EXIT_FAILURE);
   }
 }
 

@@ -49,6 +49,9 @@ class CommandLine {
   /// The status to exit with, after a mistake or the help, or nothing if the program is to run.
   [[nodiscard]] std::optional<int> Parse(int argc, const char* const* argv);
 
+  /// Runs the body of the program and answers its exit status. What it raises is told in one line.
+  [[nodiscard]] int Run(const std::function<void()>& program) const;
+
   /// Writes `problem` to standard error as one line, and answers `status`.
   [[nodiscard]] int Fail(std::string_view problem, int status) const;
 

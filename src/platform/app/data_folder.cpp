@@ -19,8 +19,8 @@ std::filesystem::path UserDataFolder() {
 
 }  // namespace
 
-std::string PrepareDataFolder(const std::string& chosen) {
-  std::string folder = chosen.empty() ? (UserDataFolder() / "clamber").string() : chosen;
+std::string PrepareDataFolder(const std::string& chosen, const char* name) {
+  std::string folder = chosen.empty() ? (UserDataFolder() / name).string() : chosen;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {

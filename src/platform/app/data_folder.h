@@ -12,8 +12,8 @@ class DataFolderError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Answers `chosen`, or if that is empty `clamber` in the user's XDG data folder, after making sure
+/// Answers `chosen`, or if that is empty `name` in the user's XDG data folder, after making sure
 /// that it exists.
-std::string PrepareDataFolder(const std::string& chosen);
+std::string PrepareDataFolder(const std::string& chosen, const char* name = "clamber");
 
 }  // namespace clamber

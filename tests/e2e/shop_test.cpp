@@ -4,8 +4,8 @@
 #include "content/data/game_data.h"
 #include "e2e/game_test.h"
 #include "gameplay/character/body_mover.h"
+#include "platform/render/camera.h"
 #include "shell/shop/shop_item_ui.h"
-#include "shell/shop/shop_panel.h"
 #include "shell/shop/skin_show.h"
 
 namespace clamber {
@@ -18,13 +18,17 @@ using State = ShopItemUI::State;
 
 constexpr int kShopLevel = 2;
 constexpr float kShowSeconds = 3;
+constexpr float kVideoReloadSeconds = 3;
 
 class ShopTest : public GameTest {
  protected:
   void SetUp() override { SkipToLevel(Launch(), kShopLevel); }
 
   void OpenShop(int coins = 0) {
-    if (coins > 0) Driver::Console("GetHands", std::to_string(coins));
+    // By the end of its walk-in the creature may have found a coin.
+    ASSERT_TRUE(game->StepUntil([] { return Driver::state().canInput; }));
+    GameData::hands().AddCoins(coins + 1);
+    GameData::hands().RemoveCoins(GameData::hands().totalCoins() - coins);
     game->WaitAndTap("shop");
     game->WaitFor("skin-5");
     game->StepSeconds(0.2F);
@@ -160,7 +164,7 @@ TEST_F(ShopTest, AnEpicSkinTakesItsVideos) {
     EXPECT_EQ(TextOf("skin-10"), count);
     game->Tap("skin-10");
     WatchVideo(*game);
-    game->Step(2);
+    game->StepSeconds(kVideoReloadSeconds);
   }
   EXPECT_THAT(Cards({State::Unlocked}), ElementsAre(10));
   EXPECT_EQ(TextOf("skin-10"), "");
@@ -174,7 +178,7 @@ TEST_F(ShopTest, TheStageSwapsItsCreatureWholeAndTheSelectedCardLeadsOut) {
   const SkinShow& stage = *FindFirst<SkinShow>();
   game->StepSeconds(2);
   const Ref<BodyMover> first = stage.bodyMover();
-  EXPECT_GE(first->fixedBalls(), 2);
+  EXPECT_FALSE(Driver::state().canInput);
 
   game->Tap("skin-1");
   game->Tap("skin-2");
@@ -182,7 +186,10 @@ TEST_F(ShopTest, TheStageSwapsItsCreatureWholeAndTheSelectedCardLeadsOut) {
   EXPECT_FALSE(first);
   EXPECT_EQ(FindAll<BallMover>().size(), 2U * kLimbCount) << "The level's and the stage's";
   EXPECT_THAT(Cards({State::Selected}), ElementsAre(2));
-  EXPECT_NEAR(stage.bodyMover()->GetMeanPosition(false).x, stage.config.target->position().x, 1);
+  const Vec3 middle = stage.bodyMover()->GetMeanPosition(false);
+  EXPECT_NEAR(middle.x, stage.config.target->position().x, 0.5F);
+  EXPECT_GT(stage.bodyMover()->headPosition().y - middle.y, 0.4F) << "It stands upright";
+  EXPECT_GT(Camera::main()->WorldToViewportPoint(middle).y, 0.6F) << "Above the sheet";
 
   game->Tap("skin-2");
   ReachMenu(*game);

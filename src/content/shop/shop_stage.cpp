@@ -4,6 +4,7 @@
 #include "content/level/level_depths.h"
 #include "content/level/level_materials.h"
 #include "content/level/walls/wall_mesh.h"
+#include "content/shop/stage_harness.h"
 #include "content/ui/theme.h"
 #include "gameplay/tags.h"
 #include "platform/physics/collider.h"
@@ -20,9 +21,9 @@ constexpr Vec3 kStagePlace{-200, 0, 0};
 constexpr Vec2 kExtent{100, 20};
 
 // From kStagePlace.
-constexpr Vec3 kCameraPoint{0, -1, 10};  ///< The shop's sheet hides the lower half of the view.
-constexpr Vec3 kStart{0.6F, 2, 0};
-constexpr Vec3 kMark{-0.3F, 0, 0};
+constexpr Vec3 kCameraPoint{0, -0.9F, 8.5F};  ///< The shop's sheet hides the lower half of the view.
+constexpr Vec3 kStart{0.8F, 2.2F, 0};
+constexpr Vec3 kMark{0.2F, 0, 0};
 
 void AddFloor(GameObject& stage) {
   const Vec2 center{0, -kExtent.y / 2};
@@ -53,10 +54,11 @@ GameObject& AddShopStage() {
   GameObject& stage = CreateObject("Shop Stage", kStagePlace);
   AddFloor(stage);
   AddWall(stage);
-  stage.Add<SkinShow>({.start = stage.AddChild("Start", kStart),
+  auto& show = stage.Add<SkinShow>({.start = stage.AddChild("Start", kStart),
                        .cameraPosition = stage.AddChild("Camera Point", kCameraPoint),
                        .target = stage.AddChild("Mark", kMark),
                        .poofGO = PoofEffect(1.4F)});
+  stage.Add<StageHarness>({.show = show});
   stage.SetActive(false);
   return stage;
 }

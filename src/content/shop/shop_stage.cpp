@@ -31,7 +31,8 @@ void AddFloor(GameObject& stage) {
   solid.SetLayer(Layers::kWalls);
   solid.Add<BoxCollider>({.size = {kExtent, kColliderDepth}});
 
-  const MaterialPtr paint = MakeMaterial({.color = theme::kPurple, .gloss = 0});
+  const MaterialPtr paint = MakeMaterial(*WallsMaterial());
+  paint->color = theme::kPurple;
   const std::array shapes{RectangleShape(center, kExtent)};
   for (MeshPtr& mesh : BuildWallMeshes(shapes, kWallFront)) {
     stage.Add<MeshRenderer>({.mesh = std::move(mesh), .material = paint});

@@ -1,36 +1,58 @@
 #include "content/shop/stage_harness.h"
 
+#include <cmath>
+
 #include "content/creature/rig.h"
+#include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "shell/shop/skin_show.h"
 
 namespace clamber {
+namespace {
+
+// The pose, from the floor under the creature. Limbs are those of its right side.
+constexpr Vec3 kRearPlace{0, 1.3F, 0};
+constexpr Vec3 kHandPlace{1.25F, 1.9F, 0};
+constexpr Vec3 kFootPlace{0.55F, 0.3F, 0};
+
+constexpr float kWaveHeight = 0.45F;
+constexpr float kWaveSpeed = 3.2F;  // Radians a second.
+
+constexpr float kStiffness = 220;  // Per second squared, like the next.
+constexpr float kCentering = 14;
+constexpr float kDamping = 12;  // Per second.
+
+void Pull(RigidBody& part, Vec3 place) {
+  part.AddForce((place - part.position()) * kStiffness - part.velocity() * kDamping,
+                ForceMode::Acceleration);
+}
+
+}  // namespace
 
 void StageHarness::OnStep() {
   const Ref<BodyMover> body = config.show->bodyMover();
   if (!body) return;
-  const auto& halves = body->config.bodyRBs;
-  const Vec3 spot = gameObject().position();
-  const float x = (halves[0]->position().x + halves[1]->position().x) / 2;
+  Vec3 base = gameObject().position();
+  base.x = body->GetMeanPosition(false).x;
+  HoldBody(*body, base);
+  HoldLimbs(*body, base);
+  // A hand that has found no hold for a while would snatch at the air in front of the face.
+  body->lastHandMoveTime = Time::now();
+}
 
-  for (const int index : {BodyMover::kHead, BodyMover::kRear}) {
-    RigidBody& half = *halves[index];
-    const float above = index == BodyMover::kHead ? CreatureRig::kBodyLength : 0;
-    const Vec3 upright{x, spot.y + config.rearHeight + above, spot.z};
-    half.AddForce((upright - half.position()) * config.stiffness +
-                      kRight * (spot.x - x) * config.centering -
-                      kUp * half.velocity().y * config.damping,
-                  ForceMode::Acceleration);
-  }
+void StageHarness::HoldBody(const BodyMover& body, Vec3 base) const {
+  const Vec3 rear = Lerp(base, gameObject().position(), kCentering / kStiffness) + kRearPlace;
+  Pull(*body.config.bodyRBs[BodyMover::kRear], rear);
+  Pull(*body.config.bodyRBs[BodyMover::kHead], rear + kUp * CreatureRig::kBodyLength);
+}
 
-  // The limbs alternate right and left. One that is stepping or planted takes no notice.
+// The limbs alternate right and left. One that is stepping or planted takes no notice.
+void StageHarness::HoldLimbs(const BodyMover& body, Vec3 base) {
+  const Vec3 wave = kUp * kWaveHeight * static_cast<float>(std::sin(Time::now() * kWaveSpeed));
   float side = 1;
-  for (const Ref<BallMover>& limb : body->balls()) {
-    const float spread = limb->type() == BallType::Hand ? config.handSpread : config.footSpread;
-    RigidBody& ball = *limb->config.rigidbody;
-    const float offset = x + side * spread - ball.position().x;
-    ball.AddForce(kRight * (offset * config.limbStiffness - ball.velocity().x * config.damping),
-                  ForceMode::Acceleration);
+  for (const Ref<BallMover>& limb : body.balls()) {
+    const Vec3 place = limb->type() == BallType::Hand ? kHandPlace + wave * side : kFootPlace;
+    Pull(*limb->config.rigidbody, base + place * Vec3(side, 1, 1));
     side = -side;
   }
 }

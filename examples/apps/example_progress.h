@@ -1,4 +1,5 @@
-// How a game reports its levels, and offers an interstitial at each turn. The facade spaces those out.
+// How a game reports its levels, and offers an interstitial at each turn. The facade spaces those
+// out.
 #pragma once
 
 #include <string_view>

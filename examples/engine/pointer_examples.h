@@ -55,8 +55,8 @@ class PhysicsExample final : public Component {
  private:
   void OnUpdate() override {
     if (!ControllerInputs::OnMouse(MouseStatue::Down)) return;
-    const auto* box =
-        RaycastHits::GetColliderHitedRaycast<BoxCollider>(*Camera::main(), Input::pointerPosition());
+    const auto* box = RaycastHits::GetColliderHitedRaycast<BoxCollider>(*Camera::main(),
+                                                                        Input::pointerPosition());
     Log::Info("{}", box != nullptr ? box->Describe() : "Null");
   }
 };

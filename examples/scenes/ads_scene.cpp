@@ -9,9 +9,10 @@ namespace {
 using namespace theme;
 
 InputField& AddEventName(const Page& page) {
-  GameObject& box = AddImage(page.canvas, "event-name", Anchored(anchor::kTop, {0, -204}, {496, 60}),
-                             {.color = kPaper, .radius = 18})
-                        .gameObject();
+  GameObject& box =
+      AddImage(page.canvas, "event-name", Anchored(anchor::kTop, {0, -204}, {496, 60}),
+               {.color = kPaper, .radius = 18})
+          .gameObject();
   Label& label = AddLabel(box, "typed", Stretched(18, 0, 18, 0),
                           {.size = 26, .color = kInk, .align = anchor::kLeft});
   return box.Add<InputField>({.label = label, .text = "MyEvent"});
@@ -27,7 +28,8 @@ void BuildAdsScene() {
   page.canvas.Add<ScriptExample>();
 
   GameObject& grid = AddButtonGrid(page, 256);
-  AddGridButton(grid, "send-event", {kBlue, Icon::Trend, "Send event"}, [&] { script.SendEvent(); });
+  AddGridButton(grid, "send-event", {kBlue, Icon::Trend, "Send event"},
+                [&] { script.SendEvent(); });
   AddGridButton(grid, "send-progress", {kBlue, Icon::Flag, "Send progress"},
                 [] { ExampleScript::SendEvent("Tutorial"); });
   AddGridButton(grid, "show-banner", {kPurple, Icon::ArrowUp, "Show banner"},

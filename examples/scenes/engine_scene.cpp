@@ -24,7 +24,7 @@ namespace {
 using namespace theme;
 
 constexpr int kStartCoins = 5000;
-constexpr Vec3 kGroundSize{16, 1, 16};
+constexpr Vec3 kGroundSize{16, 1, 12};
 constexpr float kGoalOffset = 4.6F;
 
 struct EngineAssets {
@@ -43,8 +43,8 @@ void AddGround() {
 
 GameObject& AddGoal(const char* name, float x, Color color) {
   GameObject& goal = CreateObject(name, kRight * x);
-  const MeshPtr disc =
-      CachedMesh("goal", [](MeshBuilder& mesh) { mesh.Cylinder(WinLostLogicExample::kReach, 0.1F); });
+  const MeshPtr disc = CachedMesh(
+      "goal", [](MeshBuilder& mesh) { mesh.Cylinder(WinLostLogicExample::kReach, 0.1F); });
   goal.Add<MeshRenderer>({.mesh = disc, .color = color, .shadows = Shadows::Receive});
   return goal;
 }

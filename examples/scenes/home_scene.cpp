@@ -3,6 +3,7 @@
 #include "apps/analytics/events_debug.h"
 #include "apps/analytics/events_logger.h"
 #include "apps/analytics/game_analytics_events.h"
+#include "engine/debug/fps_display.h"
 #include "examples/examples.h"
 #include "examples/scenes/page.h"
 #include "examples/scenes/scenes.h"
@@ -27,6 +28,7 @@ void BuildHomeScene() {
   if (!apps::ADSManager::isInited()) StartAdsAndAnalytics();
   apps::ADSManager::HideBanner();
 
+  CreateObject("Frame Rate").Add<FPSDisplay>();
   GameObject& grid = AddButtonGrid(AddPage(), 300);
   const auto link = [&grid](const char* name, std::string_view scene, Color color, Icon icon) {
     AddGridButton(grid, name, {color, icon, std::string(scene)}, [scene] { Scenes::Load(scene); });

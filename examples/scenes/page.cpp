@@ -52,7 +52,8 @@ GameObject& AddButtonGrid(const Page& page, float fromTop) {
 
 void AddGridButton(GameObject& grid, std::string name, const ButtonLook& look,
                    std::function<void()> onClick) {
-  AddButton(grid, std::move(name), Centered(kButton), look).onClick.Listen(grid, std::move(onClick));
+  AddButton(grid, std::move(name), Centered(kButton), look)
+      .onClick.Listen(grid, std::move(onClick));
 }
 
 void AddBackButton(const Page& page) {

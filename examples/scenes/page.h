@@ -17,8 +17,8 @@ struct Page {
   Camera& camera;
 };
 
-/// A camera, and a canvas with the scene's name on top and the newest log lines at the bottom: that is
-/// where most examples show what they did.
+/// A camera, and a canvas with the scene's name on top and the newest log lines at the bottom: that
+/// is where most examples show what they did.
 Page AddPage();
 
 /// A parent for two columns of buttons, whose first row is `fromTop` below the top of the screen.

@@ -15,7 +15,8 @@ namespace {
 
 using namespace theme;
 
-constexpr std::array kGoods{Icon::Star, Icon::Heart, Icon::Bolt, Icon::Shield, Icon::Key, Icon::Trophy};
+constexpr std::array kGoods{Icon::Star,   Icon::Heart, Icon::Bolt,
+                            Icon::Shield, Icon::Key,   Icon::Trophy};
 
 void BuildProductView(GameObject& root) {
   // The views are made in order of product, so this one's place among them is its product's id.
@@ -34,7 +35,8 @@ void BuildProductView(GameObject& root) {
   auto& view = root.Add<ProductView>({
       .selected = look("selected", {.color = kGreen}, Sprite::Of(kGoods.at(id))),
       .locked = look("locked", {.color = kWell}, Sprite::Of(Icon::Lock, kGrey)),
-      .unselected = look("bought", {.border = 4, .borderColor = kWell}, Sprite::Of(kGoods.at(id), kBlue)),
+      .unselected =
+          look("bought", {.border = 4, .borderColor = kWell}, Sprite::Of(kGoods.at(id), kBlue)),
       .hover = look("hover", {.border = 8, .borderColor = kYellow, .hollow = true}, {}),
   });
   OnClick(root.Add<BlobButton>(), view, &ProductView::MakeSelect);

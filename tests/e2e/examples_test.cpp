@@ -1,5 +1,8 @@
 #include "examples/examples.h"
 
+#include <algorithm>
+#include <map>
+
 #include "e2e/game_test.h"
 #include "engine/cameras/virtual_cameras_manager.h"
 #include "engine/coins/coins.h"
@@ -55,8 +58,9 @@ class ExamplesTest : public GameTest {
   static std::string ActiveView() { return VirtualCamera::active()->gameObject().name(); }
 
   static int Logged(std::string_view text) {
-    return static_cast<int>(std::count_if(Log::recent().begin(), Log::recent().end(),
-                                          [text](const LogEntry& line) { return line.text == text; }));
+    return static_cast<int>(
+        std::count_if(Log::recent().begin(), Log::recent().end(),
+                      [text](const LogEntry& line) { return line.text == text; }));
   }
 
   std::string Events() { return testing::PrintToString(game->TakeEvents()); }
@@ -155,7 +159,8 @@ TEST_F(ExamplesTest, TheAdsSceneCountsItsLevelsAcrossARestart) {
       game->WaitAndTap(button);
       Touch(kAdClose);
     }
-    EXPECT_THAT(Events(), ContainsRegex("Start.*" + level + ".*Fail.*" + level + ".*Complete.*" + level));
+    EXPECT_THAT(Events(),
+                ContainsRegex("Start.*" + level + ".*Fail.*" + level + ".*Complete.*" + level));
     Restart();
   }
 }

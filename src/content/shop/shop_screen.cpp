@@ -75,9 +75,10 @@ void AddTabs(GameObject& sheet, ShopPanel& panel) {
 
 ScrollView& AddCards(GameObject& sheet) {
   // The window is wider than the cards, so that it does not clip one that jumps.
-  GameObject& window = AddImage(sheet, "cards", Stretched(0, kCardsBottom, 0, kSheetSize.y - kCardsTop),
-                                {.color = kClear})
-                           .gameObject();
+  GameObject& window =
+      AddImage(sheet, "cards", Stretched(0, kCardsBottom, 0, kSheetSize.y - kCardsTop),
+               {.color = kClear})
+          .gameObject();
   Layout rows = Band(1, 0);
   rows.size.x = -2 * kMargin;
   GameObject& content = AddWidget(window, "rows", rows);
@@ -95,7 +96,8 @@ ScrollView& AddCards(GameObject& sheet) {
 
 void AddActions(GameObject& sheet, ShopPanel& panel) {
   const auto slot = [](float side) {
-    return Anchored(anchor::kBottom, {side * (kActionButton.x + 16) / 2, kButtonRow}, kActionButton);
+    return Anchored(anchor::kBottom, {side * (kActionButton.x + 16) / 2, kButtonRow},
+                    kActionButton);
   };
   ShopPanel::Config& config = panel.config;
 
@@ -113,8 +115,9 @@ void AddActions(GameObject& sheet, ShopPanel& panel) {
   config.unlockForRewardButtonGO =
       OnClick(video, panel, &ShopPanel::OnButtonClick_UnlockRandomForReward).gameObject();
 
-  BlobButton& coins = AddButton(sheet, "get-coins", slot(1),
-                                {kGreen, Icon::Video, fmt::format("+{} coins", ShopPanel::kVideoCoins)});
+  BlobButton& coins =
+      AddButton(sheet, "get-coins", slot(1),
+                {kGreen, Icon::Video, fmt::format("+{} coins", ShopPanel::kVideoCoins)});
   config.rewardForCoinsButtonGO =
       OnClick(coins, panel, &ShopPanel::OnButtonClick_GetCoins).gameObject();
 

@@ -1,4 +1,5 @@
-// The skin shop's screen: a sheet of tabs, cards and unlock buttons, with the stage showing above it.
+// The skin shop's screen: a sheet of tabs, cards and unlock buttons, with the stage showing above
+// it.
 #pragma once
 
 namespace clamber {

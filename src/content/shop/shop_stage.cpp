@@ -21,7 +21,8 @@ constexpr Vec3 kStagePlace{-200, 0, 0};
 constexpr Vec2 kExtent{100, 20};
 
 // From kStagePlace.
-constexpr Vec3 kCameraPoint{0, -0.9F, 8.5F};  ///< The shop's sheet hides the lower half of the view.
+constexpr Vec3 kCameraPoint{0, -0.9F,
+                            8.5F};  ///< The shop's sheet hides the lower half of the view.
 constexpr Vec3 kStart{0.8F, 2.2F, 0};
 constexpr Vec3 kMark{0.2F, 0, 0};
 
@@ -56,9 +57,9 @@ GameObject& AddShopStage() {
   AddFloor(stage);
   AddWall(stage);
   auto& show = stage.Add<SkinShow>({.start = stage.AddChild("Start", kStart),
-                       .cameraPosition = stage.AddChild("Camera Point", kCameraPoint),
-                       .target = stage.AddChild("Mark", kMark),
-                       .poofGO = PoofEffect(1.4F)});
+                                    .cameraPosition = stage.AddChild("Camera Point", kCameraPoint),
+                                    .target = stage.AddChild("Mark", kMark),
+                                    .poofGO = PoofEffect(1.4F)});
   stage.Add<StageHarness>({.show = show});
   stage.SetActive(false);
   return stage;

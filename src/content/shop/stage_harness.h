@@ -1,5 +1,5 @@
-// Unseen strings that keep the creature on the shop's stage standing in the picture, and waving. Left
-// to itself it crawls over a floor on all fours, which shows little of a skin.
+// Unseen strings that keep the creature on the shop's stage standing in the picture, and waving.
+// Left to itself it crawls over a floor on all fours, which shows little of a skin.
 #pragma once
 
 #include "platform/core/math.h"

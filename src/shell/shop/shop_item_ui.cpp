@@ -61,10 +61,11 @@ void ShopItemUI::ButtonClick() {
 }
 
 void ShopItemUI::RequestVideo() {
-  apps::ADSManager::ShowRewardedVideo(apps::RewardType::UnlockSkin, *this, [this, skin = _shopItem] {
-    apps::EventsLogger::CustomEvent(fmt::format("UnlockSkin_{}", skin->id()), 1);
-    _afterReward = skin;
-  });
+  apps::ADSManager::ShowRewardedVideo(
+      apps::RewardType::UnlockSkin, *this, [this, skin = _shopItem] {
+        apps::EventsLogger::CustomEvent(fmt::format("UnlockSkin_{}", skin->id()), 1);
+        _afterReward = skin;
+      });
 }
 
 void ShopItemUI::OnEnable() {

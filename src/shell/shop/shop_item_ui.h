@@ -1,6 +1,6 @@
-// One card of the shop. It shows whatever the record says of its skin, and a tap does the next thing:
-// a video towards a locked skin, selecting an owned one, or leaving the shop in the selected one.
-// Its object also carries a BlobButton.
+// One card of the shop. It shows whatever the record says of its skin, and a tap does the next
+// thing: a video towards a locked skin, selecting an owned one, or leaving the shop in the selected
+// one. Its object also carries a BlobButton.
 #pragma once
 
 #include "platform/scene/component.h"

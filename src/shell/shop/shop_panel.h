@@ -1,7 +1,7 @@
 // The skin shop: three tabs over one pool of cards, and the buttons that unlock a random skin.
 //
-// A random unlock is decided and saved the moment it is paid for. The jumping from card to card that
-// follows is only a show, so leaving or changing tab in the middle of it loses nothing.
+// A random unlock is decided and saved the moment it is paid for. The jumping from card to card
+// that follows is only a show, so leaving or changing tab in the middle of it loses nothing.
 #pragma once
 
 #include <array>
@@ -22,7 +22,8 @@ class ShopPanel final : public Panel {
   static constexpr int kVideoCoins = 10;
 
   struct Config {
-    /// Its content has a GridLayout, and as children at least as many cards as the largest tab needs.
+    /// Its content has a GridLayout, and as children at least as many cards as the largest tab
+    /// needs.
     Ref<ScrollView> partsScroll;
     std::array<Ref<GameObject>, kShopItemTypeNames.size()> tabSelectedGOs;
     Ref<GameObject> rewardForCoinsButtonGO;

@@ -1,5 +1,5 @@
-// A ready-made front for a Store: several store panels, of which one is shown at a time. It sets them
-// up on its first frame, so it belongs on an object that is active before it is first shown.
+// A ready-made front for a Store: several store panels, of which one is shown at a time. It sets
+// them up on its first frame, so it belongs on an object that is active before it is first shown.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
-// The plain product of a Store: it costs nothing, agrees to everything, and tells its views when its
-// state changes.
+// The plain product of a Store: it costs nothing, agrees to everything, and tells its views when
+// its state changes.
 #pragma once
 
 #include "engine/store/store.h"

@@ -1,5 +1,5 @@
-// One page of the market: a view of each product of the first registered store, and a random purchase
-// whose highlight hops between the products for sale before it settles.
+// One page of the market: a view of each product of the first registered store, and a random
+// purchase whose highlight hops between the products for sale before it settles.
 #pragma once
 
 #include <vector>

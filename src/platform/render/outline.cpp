@@ -17,11 +17,11 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a
 /// Whether a corner of what is left of an anticlockwise outline can be cut off.
 bool IsEar(const std::vector<Vec2>& outline, const std::vector<int>& left,
            const std::array<int, 3>& corner) {
-  const Vec2 a = outline[corner[0]];
-  const Vec2 b = outline[corner[1]];
-  const Vec2 c = outline[corner[2]];
+  const Vec2& a = outline[corner[0]];
+  const Vec2& b = outline[corner[1]];
+  const Vec2& c = outline[corner[2]];
   return Turn(a, b, c) > 0 && std::none_of(left.begin(), left.end(), [&](int index) {
-           const Vec2 point = outline[index];
+           const Vec2& point = outline[index];
            return point != a && point != b && point != c && Turn(a, b, point) >= 0 &&
                   Turn(b, c, point) >= 0 && Turn(c, a, point) >= 0;
          });

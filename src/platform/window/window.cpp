@@ -27,6 +27,13 @@ void RuleOutAbsentWayland() {
   }
 }
 
+/// For the rest of the process. Tests open one offscreen window after another, and a driver that is
+/// unloaded in between is slow to load again and leaks its globals each time.
+void KeepDriverLoaded() {
+  [[maybe_unused]] static const bool kKept =
+      SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 class VideoSystem {
  public:
   explicit VideoSystem(bool offscreen) {
@@ -46,10 +53,7 @@ class VideoSystem {
   }
   VideoSystem(const VideoSystem&) = delete;
   VideoSystem& operator=(const VideoSystem&) = delete;
-  ~VideoSystem() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  }
+  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
   /// With no display, SDL falls back unasked on a driver whose windows nobody can see.
   static bool FellBackOnNoDisplay() {
@@ -82,6 +86,7 @@ Window::Window(const WindowSettings& settings)
     SDL_GL_SetAttribute(channel, kBitsPerChannel);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  if (settings.offscreen) KeepDriverLoaded();
 
   const Uint32 flags =
       settings.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "content/level/walls/backdrop.h"
+
 namespace clamber {
 namespace {
 
@@ -31,6 +33,20 @@ TEST(WallOutlineTest, TouchingAndOverlappingShapesHaveOneOutline) {
     EXPECT_NEAR(length, test.length, 0.05) << test.name;
     EXPECT_NEAR(turns, test.outerTurns, 0.5) << test.name;
   }
+}
+
+TEST(WallOutlineTest, TheBackdropFillsWhatTheWallsLeaveOpenAndLittleElse) {
+  const std::vector<ConvexShape> walls{RectangleShape({1, 5}, {4, 10}),
+                                       RectangleShape({2, 5}, {2, 3}),
+                                       {{10, 0}, {10, 10}, {5, 10}}};
+  const MeshPtr backdrop = BuildBackdropMesh(walls, {10, 10});
+  float area = 0;
+  for (std::size_t i = 0; i < backdrop->vertices().size(); i += 4) {
+    const Vec3 tile = backdrop->vertices()[i + 2].position - backdrop->vertices()[i].position;
+    area += tile.x * tile.y;
+  }
+  // 45 are open, and each of ten rows reaches a quarter behind the slope.
+  EXPECT_NEAR(area, 47.5, 0.1);
 }
 
 TEST(WallOutlineTest, OnlyAConvexPolygonMakesAShape) {

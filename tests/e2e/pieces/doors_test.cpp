@@ -47,6 +47,14 @@ TEST_F(PieceTest, BoxesInTheWayAreSmashedAndTheirPartsVanish) {
   EXPECT_TRUE(game->StepUntil([&] { return parts.children().empty(); }));
 }
 
+TEST_F(PieceTest, ADollBesideTheStartWaitsForTheLevelToBeStarted) {
+  course = playtest::Course({{10, 6}, {10, 11}});
+  playtest::ReachMenu(Launch({.levelFile = dataFolder.Write("short.tmx", course.ToText())}));
+  game->StepSeconds(5);
+  game->Tap("play");
+  EXPECT_TRUE(Steer({0, 1}, [] { return playtest::Driver::state().completed; }));
+}
+
 TEST_F(PieceTest, AHandTakesACoinFromItsCarrierWhichThenStops) {
   const TiledReference coin = Add("moving-coin", {9, 17}, {}, {{"moveX", 2.0}});
   Play(course);

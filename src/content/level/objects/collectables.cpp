@@ -86,6 +86,7 @@ Template ReadFinish(LevelObject& source) {
     GameObject& doll = AddCollectable(piece, travel, 0.85F, {.type = ItemType::Finish});
     AddSway(AddModel(doll, DollMesh()));
     AddHalo(doll, 1.5F);
+    HoldUntilStarted(doll);
   };
 }
 

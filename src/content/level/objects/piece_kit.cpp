@@ -4,6 +4,7 @@
 #include "content/level/level_depths.h"
 #include "content/level/level_materials.h"
 #include "content/level/level_object.h"
+#include "gameplay/flow/game_manager.h"
 #include "gameplay/hazards/moving_obstacle.h"
 #include "gameplay/tags.h"
 #include "platform/animation/animator.h"
@@ -13,6 +14,20 @@ namespace clamber {
 namespace {
 
 constexpr float kReachRadius = 4;
+
+class StartGate final : public Component {
+  void OnCreate() override { SetColliders(false); }
+  void OnUpdate() override {
+    if (!GameManager::isPlaying()) return;
+    SetColliders(true);
+    SetEnabled(false);
+  }
+
+  void SetColliders(bool enabled) {
+    gameObject().ForEachInChildren<Collider>(
+        [enabled](Collider& each) { each.SetEnabled(enabled); });
+  }
+};
 
 }  // namespace
 
@@ -66,6 +81,8 @@ Collider& AddReach(GameObject& object) {
 void AddObstacle(GameObject& object, Obstacle::ObstacleType type) {
   object.Add<Obstacle>({.type = type, .damageFX = DamageEffect()});
 }
+
+void HoldUntilStarted(GameObject& object) { object.Add<StartGate>(); }
 
 Quat ReadFacing(LevelObject& source) {
   const Quat heading = source.Heading();

@@ -32,6 +32,10 @@ Collider& AddReach(GameObject& object);
 /// Makes the object's trigger hurt.
 void AddObstacle(GameObject& object, Obstacle::ObstacleType type);
 
+/// Keeps the triggers on and below the object off until the level is started: it cannot be won or
+/// lost from the menu, behind which the creature walks in.
+void HoldUntilStarted(GameObject& object);
+
 /// For a point that is mounted on a wall: from `heading` and `turn`.
 Quat ReadFacing(LevelObject& source);
 

@@ -95,6 +95,7 @@ Template ReadPit(LevelObject& source) {
                          .components = {piece.Add<ActionFailed>()},
                          .colliderTag = std::string(Tags::kPlayer),
                          .destroyOnFinished = true});
+    HoldUntilStarted(piece);
 
     AddGlow(piece, PitMesh(size));
     AddGlow(piece, VeilMesh({size.x, size.y - lip}, kVoid.WithAlpha(0.85F)), -kUp * (lip / 2));

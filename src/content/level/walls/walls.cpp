@@ -3,11 +3,11 @@
 #include "content/level/level_depths.h"
 #include "content/level/level_description.h"
 #include "content/level/level_materials.h"
+#include "content/level/walls/backdrop.h"
 #include "content/level/walls/wall_mesh.h"
 #include "gameplay/tags.h"
 #include "platform/physics/collider.h"
 #include "platform/render/lighting.h"
-#include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace clamber {
@@ -58,36 +58,32 @@ void AddCollider(GameObject& parent, const LevelWall& wall) {
   object.Add<ConvexCollider>({.points = std::move(points)});
 }
 
-void AddLook(GameObject& look, const std::vector<LevelWall>& walls, bool ice) {
-  std::vector<ConvexShape> shapes;
-  for (const LevelWall& wall : walls) {
-    if (wall.isIce == ice) shapes.push_back(wall.shape);
+void AddSolid(GameObject& object, const std::vector<ConvexShape>& shapes, float frontZ,
+              const MaterialPtr& material) {
+  for (MeshPtr& mesh : BuildWallMeshes(shapes, frontZ)) {
+    object.Add<MeshRenderer>({.mesh = std::move(mesh), .material = material});
   }
-  for (MeshPtr& mesh : BuildWallMeshes(shapes, ice ? kIceFront : kWallFront)) {
-    look.Add<MeshRenderer>(
-        {.mesh = std::move(mesh), .material = ice ? IceMaterial() : WallsMaterial()});
-  }
-}
-
-void AddBackdrop(GameObject& root, Vec2 size) {
-  MeshBuilder mesh;
-  mesh.Quad(size);
-  root.AddChild("Backdrop", {size / 2.0F, kBackdropZ})
-      .Add<MeshRenderer>(
-          {.mesh = mesh.Build(), .material = BackMaterial(), .shadows = Shadows::Receive});
-  root.Add<Lighting>({.planePoint = kForward * kBackdropZ});
 }
 
 }  // namespace
 
 void AddWalls(GameObject& root, const LevelDescription& level) {
-  const std::vector<LevelWall> walls = WithFrame(level.walls, level.size);
   // Under one parent, so that a limb on a seam keeps the wall it has.
   GameObject& parent = root.AddChild("Walls");
-  for (const LevelWall& wall : walls) AddCollider(parent, wall);
-  AddLook(parent, walls, false);
-  AddLook(parent, walls, true);
-  AddBackdrop(root, level.size);
+  std::vector<ConvexShape> rock;
+  std::vector<ConvexShape> ice;
+  for (const LevelWall& wall : WithFrame(level.walls, level.size)) {
+    AddCollider(parent, wall);
+    (wall.isIce ? ice : rock).push_back(wall.shape);
+  }
+  AddSolid(parent, rock, kWallFront, WallsMaterial());
+  AddSolid(parent, ice, kIceFront, IceMaterial());
+
+  GameObject& backdrop = root.AddChild("Backdrop");
+  backdrop.Add<MeshRenderer>({.mesh = BuildBackdropMesh(rock, level.size),
+                              .material = BackMaterial(),
+                              .shadows = Shadows::Receive});
+  backdrop.Add<Lighting>({.planePoint = kForward * kBackdropZ});
 }
 
 }  // namespace clamber

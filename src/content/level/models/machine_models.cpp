@@ -14,6 +14,8 @@ namespace {
 
 constexpr Color kMarking = Color::Hex(0x7DF9C8);
 constexpr float kFanFront = -0.3F;
+constexpr float kVeilZ = -0.9F;
+constexpr float kSignZ = kVeilZ - 0.1F;
 
 /// The depth of the nth layer of paint on a piece's face.
 constexpr float Paint(int layer) { return kPieceFront - 0.015F * static_cast<float>(layer); }
@@ -136,15 +138,23 @@ MeshPtr PitMesh(Vec2 size) {
   });
 }
 
+MeshPtr WarningSignMesh() {
+  return CachedMesh("warning sign", [](MeshBuilder& mesh) {
+    mesh.Polygon(RoundCorners({{-0.7F, -0.5F}, {0.7F, -0.5F}, {0, 0.7F}}, 0.16F),
+                 {.at = kForward * kSignZ, .color = kDanger});
+    AddPlate(mesh, {0.13F, 0.44F}, 0.06F, {.at = {0, 0.06F, kSignZ - 0.015F}});
+    mesh.Disc(0.08F, {.at = {0, -0.31F, kSignZ - 0.015F}, .sides = 10});
+  });
+}
+
 MeshPtr VeilMesh(Vec2 size, Color color) {
   return CachedMesh(ModelKey("veil", size, color), [size, color](MeshBuilder& mesh) {
-    constexpr float kZ = -0.9F;
     const Vec2 core = size - std::min(1.6F, std::min(size.x, size.y) * 0.9F);
     std::vector<Vertex> vertices;
     for (const Vec2& corner : RectangleOutline(core))
-      vertices.push_back({.position = {corner, kZ}, .color = color});
+      vertices.push_back({.position = {corner, kVeilZ}, .color = color});
     for (const Vec2& corner : RectangleOutline(size))
-      vertices.push_back({.position = {corner, kZ}, .color = color.WithAlpha(0)});
+      vertices.push_back({.position = {corner, kVeilZ}, .color = color.WithAlpha(0)});
     std::vector<Mesh::Index> indices{0, 2, 1, 0, 3, 2};
     for (Mesh::Index i = 0; i < 4; ++i) {
       const Mesh::Index next = (i + 1) % 4;

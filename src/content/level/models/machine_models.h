@@ -26,6 +26,8 @@ MeshPtr DraughtMesh(Vec2 size);
 
 /// Darkness that thickens downwards.
 MeshPtr PitMesh(Vec2 size);
+/// In front of any veil.
+MeshPtr WarningSignMesh();
 
 /// A tint over the creature while it is in an area. It fades out at the edges, which being so far
 /// forward would not line up with the walls.

@@ -98,6 +98,8 @@ Template ReadPit(LevelObject& source) {
     HoldUntilStarted(piece);
 
     AddGlow(piece, PitMesh(size));
+    piece.AddChild("Sign", kUp * std::max(size.y / 2 - 2, 0.0F))
+        .Add<MeshRenderer>({.mesh = WarningSignMesh(), .shadows = Shadows::None});
     AddGlow(piece, VeilMesh({size.x, size.y - lip}, kVoid.WithAlpha(0.85F)), -kUp * (lip / 2));
     piece.AddChild("Wisps", {0, size.y / 2 - lip, 0})
         .Add<ParticleSystem>({.rate = std::min(2 * size.x, 60.0F),

@@ -26,6 +26,7 @@ inline constexpr float kWest = -kEast;
 inline constexpr float kNorth = 21.5F;
 inline constexpr float kSouth = -20;
 inline constexpr float kWallThickness = 0.6F;
+inline constexpr int kTilesAcross = 12;
 
 /// The exit in the west wall and the gate in the east wall face each other.
 inline constexpr float kDoorZ = -2.6F;

@@ -23,6 +23,9 @@ using namespace paint;
 using namespace plan;
 using meta::BuildState;
 
+constexpr Vec2 kFloorSize{kEast - kWest, kZoneDepth};
+constexpr Vec2 kEdgeSize{kFloorSize.x, 0.34F};
+constexpr Vec2Int kTiles{kTilesAcross, 5};
 constexpr float kTriggerRadius = 1.1F;
 constexpr Vec3 kTagOffset =
     kPadToMachine + Vec3(0, 1.3F, -0.7F);  ///< Clear of the creature on the pad.
@@ -100,17 +103,21 @@ meta::FactoryZone& AddPlot(GameObject& parent, int zone, int index,
        .factoryHolder = plot.AddChild("Machine holder", kPadToMachine)});
 }
 
-// These two have their origin in the middle of the zone.
+// The floors and the site have their origin in the middle of the zone.
+
+/// Along the side that faces the middle of the hall.
+Vec2 EdgeOf(int zone) { return {0, Sign(kZoneZ.at(zone)) * (kEdgeSize.y - kZoneDepth) / 2}; }
+
+void PaintWorkshop(MeshBuilder& mesh, int zone) {
+  const Color color = kZoneColors.at(zone);
+  Checker(mesh, {}, kFloorSize, kTiles, color.Lighter(0.76F), color.Lighter(0.68F));
+  Patch(mesh, EdgeOf(zone), kEdgeSize, color.Lighter(0.3F), Coat::Line);
+}
 
 void PaintSite(MeshBuilder& mesh, int zone) {
-  constexpr Vec2 kSize{kEast - kWest, kZoneDepth};
-  constexpr float kBand = 0.36F;
   const Color bare = Lerp(kConcrete, kZoneColors.at(zone), 0.13F);
-  Checker(mesh, {}, kSize, {12, 5}, bare.Darker(0.03F), bare.Darker(0.07F), Coat::Cover);
-  // Raised over the zone's own edging.
-  mesh.Group({.at = kUp * 0.002F}, [&] {
-    HazardBand(mesh, {0, Sign(kZoneZ.at(zone)) * (kBand - kSize.y) / 2}, {kSize.x, kBand});
-  });
+  Checker(mesh, {}, kFloorSize, kTiles, bare.Darker(0.03F), bare.Darker(0.07F));
+  HazardBand(mesh, EdgeOf(zone), kEdgeSize);
 }
 
 void ModelSite(MeshBuilder& mesh, int zone) {
@@ -140,7 +147,11 @@ meta::BuildZone& AddBuildZone(GameObject& parent, int index, const Economy::Zone
     plots.emplace_back(AddPlot(area, index, plot, prices.machines.at(plot)));
   }
 
-  GameObject& site = area.AddChild("Building site", {0, 0, kZoneZ.at(index)});
+  const Vec3 middle{0, 0, kZoneZ.at(index)};
+  GameObject& floor = AddGroundModel(
+      area, fmt::format("workshop floor {}", index),
+      [index](MeshBuilder& mesh) { PaintWorkshop(mesh, index); }, middle);
+  GameObject& site = area.AddChild("Building site", middle);
   AddGroundModel(site, fmt::format("site floor {}", index),
                  [index](MeshBuilder& mesh) { PaintSite(mesh, index); });
   AddModel(site, fmt::format("site {}", index),
@@ -151,7 +162,8 @@ meta::BuildZone& AddBuildZone(GameObject& parent, int index, const Economy::Zone
   auto& zone =
       stand.Add<meta::BuildZone>({.building = AddSalesStand(stand, index, prices.dolls, state),
                                   .factories = std::move(plots),
-                                  .closedView = site});
+                                  .closedView = site,
+                                  .builtView = floor});
   zone.onBuilded.Listen(zone, [index] {
     for (int plot = 0; plot < kPlotsPerZone; ++plot) {
       Instantiate(PoofEffect(kMachineSize * 0.6F), Machine(index, plot) + kUp);

@@ -22,6 +22,7 @@ void BuildZone::SwitchState(BuildState newState, bool /*withSave*/) {
   const bool built = newState == BuildState::Builded;
   for (const auto& factory : config.factories) factory->gameObject().SetActive(built);
   if (config.closedView) config.closedView->SetActive(!built);
+  if (config.builtView) config.builtView->SetActive(built);
   if (built) onZoneBuilded.Invoke(*this);
 }
 

@@ -15,7 +15,8 @@ class BuildZone final : public Building {
   struct Config {
     Building::Config building;
     std::vector<Ref<FactoryZone>> factories;
-    Ref<GameObject> closedView;  ///< Shown until it is built, if there is one.
+    Ref<GameObject> closedView;  ///< Shown until it is built,
+    Ref<GameObject> builtView;   ///< and this from then on.
   } config;
 
   /// Each time it enters Builded, also when it is loaded so.

@@ -18,7 +18,6 @@ using namespace paint;
 using namespace plan;
 
 constexpr float kWidth = kEast - kWest;
-constexpr int kTilesAcross = 12;
 
 struct Furniture {
   const char* name;
@@ -30,18 +29,10 @@ constexpr std::array<Furniture, 4> kFurniture{{{"toy shelf", ToyShelf},
                                                {"toy blocks", ToyBlocks},
                                                {"parcel pallet", ParcelPallet}}};
 
+/// Only the middle of the hall: each zone lays its own floor.
 void PaintFloor(MeshBuilder& mesh) {
   Checker(mesh, {0, (kHubNorth + kHubSouth) / 2}, {kWidth, kHubNorth - kHubSouth},
           {kTilesAcross, 7}, kCream.Darker(0.01F), kSand.Lighter(0.25F));
-  for (int zone = 0; zone < kZoneCount; ++zone) {
-    const Color color = kZoneColors.at(zone);
-    const float z = kZoneZ.at(zone);
-    Checker(mesh, {0, z}, {kWidth, kZoneDepth}, {kTilesAcross, 5}, color.Lighter(0.76F),
-            color.Lighter(0.68F));
-    // Each zone is edged on the side that faces the middle of the hall.
-    Patch(mesh, {0, z - Sign(z) * (kZoneDepth / 2 - 0.12F)}, {kWidth, 0.24F}, color.Lighter(0.15F),
-          Coat::Line);
-  }
 
   constexpr Vec2 kWalkway{kWidth, kDoorWidth - 0.6F};
   Patch(mesh, {0, kDoorZ}, kWalkway, kSky.Lighter(0.55F), Coat::Cover);

@@ -36,10 +36,10 @@ void ToyShelf(MeshBuilder& mesh) {
   // Stepped like a market stall, since the camera looks down on it.
   mesh.Box({1.6F, 0.5F, 2.2F}, {.at = {0, 0.25F, 0}, .color = kWood});
   mesh.Box({1.6F, 0.6F, 1.1F}, {.at = {0, 0.8F, 0.55F}, .color = kWood.Lighter(0.15F)});
-  mesh.Sphere(0.34F, {.at = {-0.4F, 0.84F, -0.6F}, .color = kRed, .sides = 10});
+  mesh.Sphere(0.34F, {.at = {-0.4F, 0.84F, -0.6F}, .color = kRed, .sides = 8});
   mesh.Cone(0.32F, 0.75F, {.at = {0.4F, 0.87F, -0.6F}, .color = kBlue, .sides = 10});
   mesh.Box(Vec3(0.5F), {.at = {-0.4F, 1.35F, 0.5F}, .turn = {0, 20, 0}, .color = kGreen});
-  mesh.Sphere(0.3F, {.at = {0.4F, 1.4F, 0.5F}, .color = kYellow, .sides = 10});
+  mesh.Sphere(0.3F, {.at = {0.4F, 1.4F, 0.5F}, .color = kYellow, .sides = 8});
 }
 
 void Barrels(MeshBuilder& mesh) {
@@ -62,7 +62,7 @@ void ParcelPallet(MeshBuilder& mesh) {
 
 void PottedPlant(MeshBuilder& mesh) {
   mesh.Taper(0.32F, 0.46F, 0.6F, {.at = {0, 0.3F, 0}, .color = kBrick, .sides = 10});
-  mesh.Sphere(0.52F, {.at = {0, 1.05F, 0}, .scale = {1, 1.15F, 1}, .color = kLeaf, .sides = 10});
+  mesh.Sphere(0.52F, {.at = {0, 1.05F, 0}, .scale = {1, 1.15F, 1}, .color = kLeaf, .sides = 8});
 }
 
 void TrafficCone(MeshBuilder& mesh) {

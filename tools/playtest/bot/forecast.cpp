@@ -13,6 +13,7 @@
 namespace clamber::playtest {
 namespace {
 
+constexpr float kFarAway = std::numeric_limits<float>::infinity();
 constexpr float kUnseenTravel = 3;  // Allowed for until a whole round has been watched.
 
 Vec3 Transformed(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
@@ -63,13 +64,14 @@ const Mover::Sighting& Mover::Recall(float seconds, float period) const {
 }
 
 float Mover::DistanceIn(float seconds, Vec3 point) const {
-  if (!Recall(seconds, _switchPeriod).enabled) return std::numeric_limits<float>::infinity();
+  if (!Recall(seconds, _switchPeriod).enabled) return kFarAway;
   // The collider can only be asked where it is now, so the point is brought to it and back.
   const Sighting& then = Recall(seconds, _travelPeriod);
   const Sighting& now = _sightings.back();
   const Vec3 nearest =
       _collider->ClosestPoint(Transformed(now.toWorld, Transformed(then.toLocal, point)));
-  return Distance(Transformed(then.toWorld, Transformed(now.toLocal, nearest)), point);
+  const Vec3 there = Transformed(then.toWorld, Transformed(now.toLocal, nearest));
+  return _isHazard && IsSheltered(point, there) ? kFarAway : Distance(there, point);
 }
 
 }  // namespace clamber::playtest

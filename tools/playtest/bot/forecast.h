@@ -28,8 +28,8 @@ class Mover {
   /// Whether it has been seen within `distance` of `point`, or may yet be.
   [[nodiscard]] bool ComesNear(Vec3 point, float distance) const;
 
-  /// How far it will be from `point` in `seconds`, which is infinitely far while it is switched
-  /// off.
+  /// How far it will be from `point` in `seconds`. A hazard is infinitely far while it is switched
+  /// off or behind a wall.
   [[nodiscard]] float DistanceIn(float seconds, Vec3 point) const;
 
  private:

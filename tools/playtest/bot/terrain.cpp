@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/creature/rig.h"
 #include "engine/actions/level_actions.h"
 #include "gameplay/hazards/area_damage.h"
 #include "gameplay/hazards/moving_obstacle.h"
@@ -93,6 +94,12 @@ Surroundings LookAround(Vec3 point) {
 bool IsInSight(Vec3 from, Vec3 to) {
   const auto hit = Physics::Linecast(from, to, kWalls);
   return !hit || !IsWall(*hit->collider);
+}
+
+bool IsSheltered(Vec3 point, Vec3 threat) {
+  const auto hit = Physics::Linecast(point, threat, kWalls);
+  return hit && Distance(hit->point, threat) > CreatureRig::kLimbRadius && IsWall(*hit->collider) &&
+         TravelPeriod(*hit->collider) == 0;
 }
 
 bool FindsHold(Vec3 from, Vec3 to) {

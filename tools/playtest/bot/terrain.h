@@ -24,6 +24,10 @@ Surroundings LookAround(Vec3 point);
 /// No wall stands between the two.
 bool IsInSight(Vec3 from, Vec3 to);
 
+/// A wall that never moves stands between the two, and `threat` is too deep in or behind it to hurt
+/// a limb that is planted on it.
+bool IsSheltered(Vec3 point, Vec3 threat);
+
 /// Whether a limb would stick to the first thing between the two.
 bool FindsHold(Vec3 from, Vec3 to);
 

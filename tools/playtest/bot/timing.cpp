@@ -18,7 +18,8 @@ constexpr int kTickCount = 100;
 // Costs are in ticks of lost time.
 constexpr float kBodyReach = 1.5F;  // From its middle, with room for swaying.
 constexpr float kBodyHitCost = 300;
-constexpr float kLimbReach = 3.2F;
+constexpr float kLimbReach = 3.8F;
+constexpr float kLimbFringe = 1.5F;  // The outer part of the reach, where limbs are seldom.
 constexpr float kLimbHitCost = 6;
 constexpr float kWallClearance = 1;
 constexpr float kBlockedCost = 30;
@@ -47,7 +48,7 @@ Risks RisksAt(Vec3 point, const std::vector<const Mover*>& movers) {
       const float distance = mover->DistanceIn(static_cast<float>(tick) * kTimingTick, point);
       if (mover->isHazard()) {
         risk += kBodyHitCost * Nearness(distance, kBodyReach) +
-                kLimbHitCost * Nearness(distance, kLimbReach);
+                kLimbHitCost * Clamp01((kLimbReach - distance) / kLimbFringe);
       } else {
         risk += kBlockedCost * Nearness(distance, kWallClearance);
         hold = std::min(hold, distance);

@@ -14,8 +14,15 @@
 namespace clamber {
 namespace {
 
-// Much lighter and the body outruns its hands; at 20 it cannot climb.
-constexpr float kHalfMass = 7;
+struct Build {
+  float halfMass;       ///< At 2 the body outruns its hands; at 20 it cannot climb.
+  float maxRopeLength;  ///< Limbs tear off near this length, and hands reach out below about half.
+};
+
+// A climber's feet have to let go early, or they tether it when it crosses to the other wall.
+constexpr Build kClimber{.halfMass = 5.5F, .maxRopeLength = 4};
+constexpr Build kWalker{.halfMass = 7, .maxRopeLength = 6};
+
 constexpr float kLimbMass = 0.2F;
 constexpr float kLimbDrag = 2;
 constexpr float kFriction = 0.2F;
@@ -35,6 +42,8 @@ constexpr std::array<LimbPlan, kLimbCount> kLimbs{{{"Right hand", BallType::Hand
                                                    {"Left hand", BallType::Hand, -1},
                                                    {"Right foot", BallType::Foot, 1},
                                                    {"Left foot", BallType::Foot, -1}}};
+
+Build BuildOf(CreatureMode mode) { return mode == CreatureMode::Level ? kClimber : kWalker; }
 
 RigidBody::Config BallConfig(CreatureMode mode, float mass, Axes lockRotation) {
   return {.mass = mass,
@@ -74,7 +83,7 @@ CreatureRig::Limb AddLimb(GameObject& root, GameObject& half, const LimbPlan& pl
                                      .end = rigidbody,
                                      .restLength = kRopeLength,
                                      .stiffness = kRopeStiffness});
-  auto& solver = ropeObject.Add<RopeSolver>({.rope = rope, .startTarget = half, .endTarget = limb});
+  auto& solver = ropeObject.Add<RopeSolver>({.rope = rope, .startTarget = half, .endTarget = limb, .maxRopeLength = BuildOf(mode).maxRopeLength});
 
   return {limb.Add<BallMover>({.type = plan.type,
                                .wallsLayer = kWalls,
@@ -90,14 +99,15 @@ CreatureRig::Limb AddLimb(GameObject& root, GameObject& half, const LimbPlan& pl
 
 CreatureRig AddCreatureRig(GameObject& root, CreatureMode mode) {
   const bool inLevel = mode == CreatureMode::Level;
+  const float mass = BuildOf(mode).halfMass;
   root.Add<RopeWorld>({.obstacles = kWalls});
 
   const Vec3 toHead = (inLevel ? kUp : kForward) * CreatureRig::kBodyLength;
   GameObject& head = AddHalf(root, "Head", toHead / 2.0F,
-                             BallConfig(mode, kHalfMass, inLevel ? kAllAxes : Axes()));
+                             BallConfig(mode, mass, inLevel ? kAllAxes : Axes()));
   head.SetRotation(inLevel ? Quat() : LookRotation(-root.forward()));
   GameObject& rear = AddHalf(root, "Rear", -toHead / 2.0F,
-                             BallConfig(mode, kHalfMass, {.x = inLevel, .y = inLevel}));
+                             BallConfig(mode, mass, {.x = inLevel, .y = inLevel}));
   rear.Add<BallJoint>({.connectedBody = head.Get<RigidBody>(), .anchor = toHead});
 
   CreatureRig rig{.head = head, .rear = rear};

@@ -10,7 +10,7 @@ namespace clamber::playtest {
 namespace {
 
 // The plan is a grid: in each tick the creature stays at its place or gets to the next one.
-constexpr float kSpeed = 2.5F;
+constexpr float kSpeed = 2.7F;
 constexpr float kPlaceSpacing = kSpeed * kTimingTick;
 constexpr int kPlaceCount = 30;
 constexpr int kTickCount = 100;

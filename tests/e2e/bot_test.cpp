@@ -30,7 +30,7 @@ TEST_F(BotTest, LeavesTheRouteForAKeyAndForCoinsOnlyWhenAsked) {
   Restart();
   result = PlayLevel(*game, {.allCoins = true});
   EXPECT_EQ(NameOf(result.outcome), "won");
-  EXPECT_EQ(result.coins, 1) << result.coinsLeft << " " << result.seconds;
+  EXPECT_EQ(result.coins, 1);
 }
 
 TEST_F(BotTest, WaitsForTheGapsOfTimedAndMovingHazards) {

@@ -2,6 +2,7 @@
 #include "course_test.h"
 #include "gameplay/hazards/obstacle.h"
 #include "gameplay/items/item.h"
+#include "gameplay/tags.h"
 #include "playtest/bot/bot.h"
 
 namespace clamber {
@@ -35,10 +36,13 @@ class LimbTest : public CourseTest {
 TEST_F(LimbTest, LimbOnADestroyedWallDropsAndClimbsOn) {
   playtest::Course course = Shaft();
   // A second coat on both sides, which is what the limbs find.
-  for (const float x : {8.2F, 11.8F}) course.Add("wall", {x, 9}, {0.4F, 10});
+  for (const float x : {8.2F, 11.8F}) course.Add("wall", {x, 11}, {0.4F, 14});
   Play(course);
   const Ref<BallMover> ball = limb(0);
-  ASSERT_EQ(ball->currentState(), BallState::Sticked);
+  game->Stick({0, 1});
+  ASSERT_TRUE(
+      game->StepUntil([&ball] { return ball->gameObject().parent()->layer() == Layers::kWalls; }));
+  game->StickOff();
 
   Destroy(*ball->gameObject().parent());
   game->Step(4);

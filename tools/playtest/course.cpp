@@ -27,7 +27,7 @@ Vec2 Mitre(const std::vector<Vec2>& line, std::size_t i) {
 }  // namespace
 
 Course::Course(const std::vector<Vec2>& line, float width, Sides sides) {
-  for (const Vec2& point : line) _map.size = glm::max(_map.size, Vec2Int(point + kMapMargin));
+  for (const Vec2& point : line) MakeRoomFor(point);
   const Vec2 heading = Normalized(line[1] - line[0]);
   const Vec2 arrival = Normalized(line.back() - line[line.size() - 2]);
   Add("start", line.front()).properties.push_back({"heading", HeadingOf(heading)});
@@ -45,12 +45,17 @@ Course::Course(const std::vector<Vec2>& line, float width, Sides sides) {
 }
 
 TiledObject& Course::Add(std::string type, Vec2 position, Vec2 size) {
+  MakeRoomFor(position);
   _map.objects.push_back({.id = static_cast<int>(_map.objects.size()) + 1,
                           .type = std::move(type),
                           .shape = size == Vec2() ? TiledShape::Point : TiledShape::Rectangle,
                           .position = position,
                           .size = size});
   return _map.objects.back();
+}
+
+void Course::MakeRoomFor(Vec2 point) {
+  _map.size = glm::max(_map.size, Vec2Int(point + kMapMargin));
 }
 
 void Course::AddShape(std::string type, TiledShape shape, std::vector<Vec2> points) {

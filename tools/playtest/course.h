@@ -25,6 +25,7 @@ class Course {
   [[nodiscard]] std::string ToText() const { return WriteTiledMap(_map); }
 
  private:
+  void MakeRoomFor(Vec2 point);
   void AddShape(std::string type, TiledShape shape, std::vector<Vec2> points);
   /// Along the first `legs` of the line, `offset` to its left.
   void AddWalls(const std::vector<Vec2>& line, std::size_t legs, float offset);

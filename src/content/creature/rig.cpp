@@ -83,7 +83,10 @@ CreatureRig::Limb AddLimb(GameObject& root, GameObject& half, const LimbPlan& pl
                                      .end = rigidbody,
                                      .restLength = kRopeLength,
                                      .stiffness = kRopeStiffness});
-  auto& solver = ropeObject.Add<RopeSolver>({.rope = rope, .startTarget = half, .endTarget = limb, .maxRopeLength = BuildOf(mode).maxRopeLength});
+  auto& solver = ropeObject.Add<RopeSolver>({.rope = rope,
+                                             .startTarget = half,
+                                             .endTarget = limb,
+                                             .maxRopeLength = BuildOf(mode).maxRopeLength});
 
   return {limb.Add<BallMover>({.type = plan.type,
                                .wallsLayer = kWalls,
@@ -103,11 +106,11 @@ CreatureRig AddCreatureRig(GameObject& root, CreatureMode mode) {
   root.Add<RopeWorld>({.obstacles = kWalls});
 
   const Vec3 toHead = (inLevel ? kUp : kForward) * CreatureRig::kBodyLength;
-  GameObject& head = AddHalf(root, "Head", toHead / 2.0F,
-                             BallConfig(mode, mass, inLevel ? kAllAxes : Axes()));
+  GameObject& head =
+      AddHalf(root, "Head", toHead / 2.0F, BallConfig(mode, mass, inLevel ? kAllAxes : Axes()));
   head.SetRotation(inLevel ? Quat() : LookRotation(-root.forward()));
-  GameObject& rear = AddHalf(root, "Rear", -toHead / 2.0F,
-                             BallConfig(mode, mass, {.x = inLevel, .y = inLevel}));
+  GameObject& rear =
+      AddHalf(root, "Rear", -toHead / 2.0F, BallConfig(mode, mass, {.x = inLevel, .y = inLevel}));
   rear.Add<BallJoint>({.connectedBody = head.Get<RigidBody>(), .anchor = toHead});
 
   CreatureRig rig{.head = head, .rear = rear};

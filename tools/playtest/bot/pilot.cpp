@@ -90,7 +90,11 @@ void Pilot::ContinueDetour(Vec3 position) {
   const Ref<Item> item = *_detour->item;
   const bool done = !item || item->collected();
   if (!done && late) _errands.Postpone(*item, _route.progress());
-  if (done || late) return ReturnToRoute(position);
+  if (done || late) {
+    ReturnToRoute(position);
+    if (Item* next = _errands.DueAt(_route.progress() + kArrival)) Fetch(*next, position);
+    return;
+  }
   const Vec3 goal = item->gameObject().position();
   if (IsAstray(way, position) || Distance(goal, way.end()) > kArrival) {
     const double deadline = _detour->deadline;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <unordered_set>
@@ -7,6 +6,7 @@
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include "platform/core/parse.h"
 #include "platform/tiled/tiled_map.h"
 
 namespace clamber {
@@ -15,14 +15,6 @@ namespace {
 /// Far beyond any real map, and small enough for sums and products of floats to stay finite.
 constexpr double kMaxNumber = 1e9;
 constexpr int kMaxGroupDepth = 32;
-
-std::optional<double> ToNumber(std::string_view text) {
-  double number = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end || !(std::abs(number) <= kMaxNumber)) return {};
-  return number;
-}
 
 /// Positions are in the file's pixels, y down, until ToWorld.
 class Parser {
@@ -57,7 +49,7 @@ class Parser {
   }
 
   [[nodiscard]] double Number(std::string_view text, std::string_view what) const {
-    const std::optional<double> number = ToNumber(text);
+    const std::optional<double> number = ParseNumber(text, -kMaxNumber, kMaxNumber);
     if (!number) Fail(fmt::format("{}: expected a finite number of sensible size", what));
     return *number;
   }

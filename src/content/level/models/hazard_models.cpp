@@ -147,9 +147,9 @@ MeshPtr GasCloudMesh(Vec2 size) {
 MeshPtr DangerAreaMesh(Vec2 size) {
   return CachedMesh(ModelKey("danger area", size), [size](MeshBuilder& mesh) {
     const Vec3 center(0, size.y / 2, 0.3F);
-    AddPlate(mesh, size, 0.4F, {.at = center, .color = kDanger.WithAlpha(0.3F)});
+    AddPlate(mesh, size, 0.4F, {.at = center, .color = kDanger.WithAlpha(0.42F)});
     AddStripes(mesh, {size.y - 0.5F, size.x},
-               {.at = center, .turn = {0, 0, 90}, .color = kDanger.WithAlpha(0.3F)});
+               {.at = center, .turn = {0, 0, 90}, .color = kDanger.WithAlpha(0.42F)});
   });
 }
 

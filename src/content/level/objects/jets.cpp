@@ -61,7 +61,7 @@ void AddJet(GameObject& piece, const Jet& jet, const JetLook& look, GameObject& 
                                              .endSize = 1.6F,
                                              .spin = 180,
                                              .colors = look.colors});
-  const Ref<AreaDamage> gate = piece.Add<AreaDamage>(std::move(timing));
+  const Ref<AreaDamage> gate = piece.Add<AreaDamage>(timing);
 
   Animate(AddModel(piece, look.mouth), [gate](GameObject& mouth, float time) {
     const float swell = gate->warning() * (0.12F + 0.06F * Wave(time, 0.1F));

@@ -71,7 +71,7 @@ void AddTimer(GameObject& gun, const Beam& beam, AreaDamage::Config timing) {
   timing.obstacleArea = beam.area;
   timing.areaSFX = AddEmitter(gun, "Flare", Sparks(false)).Get<ParticleSystem>();
   timing.signalSFX = AddEmitter(gun, "Charge", Sparks(false)).Get<ParticleSystem>();
-  const Ref<AreaDamage> gate = gun.Add<AreaDamage>(std::move(timing));
+  const Ref<AreaDamage> gate = gun.Add<AreaDamage>(timing);
   Animate(gun, [gate, beam](GameObject&, float time) {
     const bool sighting = gate->warning() > 0 && Wave(time, 0.2F) > -0.6F;
     beam.model->SetActive(sighting || gate->surge() > 0);

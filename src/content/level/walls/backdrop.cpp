@@ -19,8 +19,8 @@ using Span = Vec2;
 Span SpanAt(const ConvexShape& shape, float y) {
   Span span(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
   for (std::size_t i = 0; i < shape.size(); ++i) {
-    const Vec2 from = shape[i];
-    const Vec2 to = shape[(i + 1) % shape.size()];
+    const Vec2& from = shape[i];
+    const Vec2& to = shape[(i + 1) % shape.size()];
     if ((from.y < y) == (to.y < y)) continue;
     const float x = Lerp(from.x, to.x, InverseLerp(from.y, to.y, y));
     span = {std::min(span.x, x), std::max(span.y, x)};

@@ -2,11 +2,21 @@
 #include "factory/food/food_distributor.h"
 #include "factory/money/dropped_money.h"
 #include "factory/stats/meta_data.h"
+#include "playtest/bot/bot.h"
 
 namespace clamber::playtest {
 namespace {
 
 using FactoryVisitTest = FactoryTest;
+
+void WinLevels(Driver& driver, int count) {
+  for (int level = 1; level <= count; ++level) {
+    ASSERT_EQ(NameOf(PlayLevel(driver).outcome), "won") << "Level " << level;
+    driver.WaitAndTap("next");
+    if (level == 1) driver.WaitAndTap("later");
+    ReachMenu(driver);
+  }
+}
 
 std::vector<std::string> FactoryEvents(Driver& driver) {
   std::vector<std::string> names;
@@ -17,7 +27,9 @@ std::vector<std::string> FactoryEvents(Driver& driver) {
 }
 
 TEST_F(FactoryVisitTest, ANewcomerFollowsTheTutorialToItsEnd) {
-  Arrive(6);
+  ASSERT_NO_FATAL_FAILURE(WinLevels(driver, 6));
+  ASSERT_EQ(Driver::state().playerLevel, 7);
+  EnterFactory(driver);
   const double arrival = Time::now();
   const int firstMoney = Driver::state().money;
 

@@ -1,0 +1,113 @@
+// Holds every level in assets/levels.json to what a player is promised.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "game_test.h"
+#include "gameplay/items/item.h"
+#include "platform/assets/data_node.h"
+#include "playtest/bot/bot.h"
+
+namespace clamber {
+namespace {
+
+using playtest::BotResult;
+using playtest::Driver;
+
+constexpr int kFewestCoins = 3;
+constexpr int kMostCoins = 8;
+// In the game's time, so the same on every machine.
+constexpr float kShortestSeconds = 15;
+constexpr float kLongestSeconds = 60;
+/// Longer than the round of any hazard.
+constexpr float kMenuSeconds = 10;
+
+std::vector<std::string> ListedLevels() {
+  const Application reader({});
+  std::vector<std::string> files;
+  for (const DataNode& file : DataNode::Load("levels.json")["levels"].Items()) {
+    files.push_back(file.AsString());
+  }
+  return files;
+}
+
+/// "01-first-climb.tmx" gives "01_first_climb".
+std::string TestName(const testing::TestParamInfo<std::string>& level) {
+  std::string name = level.param.substr(0, level.param.find('.'));
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+std::string Describe(const BotResult& result) {
+  return fmt::format("The bot ended at ({:.1f}, {:.1f}) after {:.1f} s", result.position.x,
+                     result.position.y, result.seconds);
+}
+
+bool IsHurt() {
+  const auto body = Driver::state().body;
+  if (!body) return false;
+  return !body->alive || std::any_of(body->limbs.begin(), body->limbs.end(),
+                                     [](const playtest::LimbInfo& limb) { return !limb.alive; });
+}
+
+int CoinsLying() {
+  const auto items = FindAll<Item>();
+  return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Ref<Item>& item) {
+    return item->type() == ItemType::Coin && !item->collected();
+  }));
+}
+
+class LevelsTest : public GameTest, public testing::WithParamInterface<std::string> {
+ protected:
+  /// On a fresh installation each time, so that no coins are left over to buy limbs with.
+  Driver& Open(playtest::DriverSettings settings = {}) {
+    game.reset();
+    std::filesystem::remove_all(dataFolder.path() + "/data");
+    settings.levelFile = Folders::assets() + "/levels/" + GetParam();
+    return Launch(std::move(settings));
+  }
+};
+
+TEST_P(LevelsTest, NothingIsHurtOrTakenBeforeThePlayerSteers) {
+  Open().WaitAndTap("accept");
+  ASSERT_TRUE(game->StepUntil([] { return Driver::state().body.has_value(); }));
+  const int coins = CoinsLying();
+  EXPECT_GE(coins, kFewestCoins);
+  EXPECT_LE(coins, kMostCoins);
+
+  EXPECT_FALSE(game->StepUntil(IsHurt, kMenuSeconds));
+  EXPECT_EQ(CoinsLying(), coins);
+  EXPECT_TRUE(Driver::CanTap("play"));
+}
+
+// Little in a level is random, so each seed also has a frame rate of its own, and a wait in the
+// menu that meets the hazards in another phase.
+TEST_P(LevelsTest, TheBotWinsOnThreeSeeds) {
+  const struct {
+    std::uint64_t seed;
+    int fps;
+    float wait;
+  } attempts[] = {{1, 60, 0}, {2, 45, 1.3F}, {3, 30, 2.9F}};
+  for (const auto& attempt : attempts) {
+    SCOPED_TRACE(fmt::format("seed {}", attempt.seed));
+    playtest::ReachMenu(Open({.seed = attempt.seed, .fps = attempt.fps}));
+    game->StepSeconds(attempt.wait);
+    const BotResult result = playtest::PlayLevel(*game, {.timeLimit = kLongestSeconds});
+    EXPECT_EQ(NameOf(result.outcome), "won") << Describe(result);
+    EXPECT_GE(result.seconds, kShortestSeconds);
+  }
+}
+
+TEST_P(LevelsTest, EveryCoinCanBeHadOnTheWay) {
+  const BotResult result = playtest::PlayLevel(Open(), {.allCoins = true});
+  EXPECT_EQ(NameOf(result.outcome), "won") << Describe(result);
+  EXPECT_EQ(result.coinsLeft, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, LevelsTest, testing::ValuesIn(ListedLevels()), TestName);
+
+}  // namespace
+}  // namespace clamber

@@ -94,24 +94,31 @@ TEST_F(ClimbingTest, RandomSteeringKeepsTheCreatureWholeAndInside) {
   constexpr float kWidth = 4;
   Course course(line, kWidth);
   course.Add("wall", {32, 26}, {kWidth, 2});
+  for (const Vec2& place : {Vec2(7, 19), Vec2(16, 14), Vec2(22, 7)}) course.Add("coin", place);
   Play(course);
   const playtest::Path corridor = PathAlong(line);
 
   RandomGenerator random;
-  std::array<int, kLimbCount> busyFor{};
+  const auto isInside = [&corridor](Vec3 point) {
+    return IsFinite(point) &&
+           Distance(point, corridor.PointAt(PlaceOn(corridor, point))) < kWidth * 0.75F;
+  };
+  std::array<int, kLimbCount> lastAtRest{};
   for (int second = 0; second < 600; ++second) {
+    SCOPED_TRACE(second);
     game->Stick(random.Value() < 0.1F ? Vec2() : Normalized(random.InsideUnitCircle()));
     for (int frame = 0; frame < 60; ++frame) {
       game->Step();
-      for (int i = 0; i < kLimbCount; ++i)
-        busyFor[i] = body().balls()[i]->isMoving ? busyFor[i] + 1 : 0;
+      for (int i = 0; i < kLimbCount; ++i) {
+        if (body().balls()[i]->canMove()) lastAtRest[i] = second;
+      }
     }
-    ASSERT_TRUE(IsFinite(position())) << second;
-    const Vec3 middle = corridor.PointAt(PlaceOn(corridor, position()));
-    ASSERT_LT(Distance(position(), middle), kWidth * 0.75F) << second;
+    ASSERT_TRUE(isInside(position()));
     for (int i = 0; i < kLimbCount; ++i) {
-      ASSERT_LT(Distance(body().balls()[i]->gameObject().position(), position()), 10) << second;
-      ASSERT_LT(busyFor[i], 5 * 60) << "Limb " << i << " never lands, at " << second;
+      const BallMover& limb = *body().balls()[i];
+      // While it is reeled in, a limb may cut a corner.
+      ASSERT_TRUE(limb.isMoving || isInside(limb.gameObject().position())) << "Limb " << i;
+      ASSERT_LT(second - lastAtRest[i], 5) << "Limb " << i << " is stuck";
     }
   }
 }

@@ -23,6 +23,9 @@ struct Build {
 constexpr Build kClimber{.halfMass = 5.5F, .maxRopeLength = 4};
 constexpr Build kWalker{.halfMass = 7, .maxRopeLength = 6};
 
+/// Any further, and on a phone the creature is at the screen's edge or under the player's thumb.
+constexpr float kCameraLead = 3.3F;
+
 constexpr float kLimbMass = 0.2F;
 constexpr float kLimbDrag = 2;
 constexpr float kFriction = 0.2F;
@@ -116,7 +119,7 @@ CreatureRig AddCreatureRig(GameObject& root, CreatureMode mode) {
   CreatureRig rig{.head = head, .rear = rear};
   BodyMover::Config body{.bodyRBs = {head.Get<RigidBody>(), rear.Get<RigidBody>()},
                          .bodyColliders = {head.Get<Collider>(), rear.Get<Collider>()},
-                         .obstacleLayers = kWalls};
+                         .obstacleLayers = kWalls, .cameraMoveOffset = kCameraLead};
   for (int i = 0; i < kLimbCount; ++i) {
     rig.limbs[i] = AddLimb(root, kLimbs[i].type == BallType::Hand ? head : rear, kLimbs[i], mode);
     body.balls[i] = rig.limbs[i].ball;

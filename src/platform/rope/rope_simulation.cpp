@@ -56,6 +56,9 @@ void RopeSimulation::AddChain(Rope& rope) {
   _particles[chain.particles.front()].isStart = true;
   chain.particles.back() =
       ParticleFor(config.end->body(), rope.endAttachment() == RopeAttachment::Dynamic);
+  // A free end keeps out of obstacles like the rest of the rope, even if its body has no collider.
+  Particle& end = _particles[chain.particles.back()];
+  if (end.inverseMass != Vec3()) end.radius = config.particleRadius;
 
   for (std::size_t i = 1; i < kSegmentCount; ++i) {
     chain.particles[i] = _particles.size();
@@ -130,7 +133,7 @@ void RopeSimulation::Tighten(const Chain& chain, float substep) {
 void RopeSimulation::Settle(Particle& particle, float substep) const {
   const Vec3 travel = particle.position - particle.previous;
   particle.velocity = travel / substep;
-  if (particle.body != nullptr) return;
+  if (particle.radius == 0) return;
   particle.clearance -= Length(travel);
   if (particle.clearance > 0) return;
 

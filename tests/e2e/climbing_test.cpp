@@ -90,12 +90,13 @@ TEST_F(ClimbingTest, HangingStillNeitherDropsNorShakes) {
 
 TEST_F(ClimbingTest, RandomSteeringKeepsTheCreatureWholeAndInside) {
   // The finish is walled off, so that the level cannot end.
-  const std::vector<Vec2> line{{8, 8}, {8, 20}, {15, 20}, {15, 8}, {24, 8}, {32, 16}, {32, 34}};
+  std::vector<Vec2> line{{8, 8}, {8, 20}, {15, 20}, {15, 8}, {24, 8}, {32, 16}, {32, 34}};
   constexpr float kWidth = 4;
   Course course(line, kWidth);
   course.Add("wall", {32, 26}, {kWidth, 2});
   for (const Vec2& place : {Vec2(7, 19), Vec2(16, 14), Vec2(22, 7)}) course.Add("coin", place);
   Play(course);
+  line.front().y -= 0.5F;  // As far from the floor as from the walls.
   const playtest::Path corridor = PathAlong(line);
 
   RandomGenerator random;

@@ -119,7 +119,8 @@ CreatureRig AddCreatureRig(GameObject& root, CreatureMode mode) {
   CreatureRig rig{.head = head, .rear = rear};
   BodyMover::Config body{.bodyRBs = {head.Get<RigidBody>(), rear.Get<RigidBody>()},
                          .bodyColliders = {head.Get<Collider>(), rear.Get<Collider>()},
-                         .obstacleLayers = kWalls, .cameraMoveOffset = kCameraLead};
+                         .obstacleLayers = kWalls,
+                         .cameraMoveOffset = kCameraLead};
   for (int i = 0; i < kLimbCount; ++i) {
     rig.limbs[i] = AddLimb(root, kLimbs[i].type == BallType::Hand ? head : rear, kLimbs[i], mode);
     body.balls[i] = rig.limbs[i].ball;

@@ -30,8 +30,8 @@ class RopeSimulation final : public StepPartner {
     Vec3 inverseMass;      ///< Per axis.
     Body* body = nullptr;  ///< What it stands in for; null for a particle of a rope.
     bool isStart = false;  ///< The body is at the start of a rope.
-    float radius = 0;  ///< Zero if obstacles do not stop it.
-    float clearance = 0;  ///< How far it can still move before it may touch an obstacle.
+    float radius = 0;      ///< Zero if obstacles do not stop it.
+    float clearance = 0;   ///< How far it can still move before it may touch an obstacle.
   };
 
   /// A rope during one step.

@@ -48,6 +48,14 @@ TEST_F(RopeTest, OnlyADynamicAttachmentPullsItsBody) {
   EXPECT_EQ(rope.InterpolatedPoints().back(), limb.gameObject().position());
 }
 
+TEST_F(RopeTest, FreeEndWithoutAColliderStaysOutOfObstacles) {
+  AddFloor().gameObject().SetLayer(kObstacleLayer);
+  auto& limb = CreateObject("limb", {1, 1, 0}).Add<RigidBody>({.mass = 0.2F});
+  Tie(AddBall("body", {0, 1, 0}, kKinematic), limb, 4);
+  RunSeconds(2);
+  EXPECT_GT(limb.position().y, 0);
+}
+
 TEST_F(RopeTest, SagsAlongTheWorldsOwnGravityOntoObstaclesOnly) {
   world.gameObject().SetRotation(Euler(0, 0, 180));
   AddBox("pane", {0, 0.8F, 0}, {.size = {2, 0.4F, 2}});

@@ -47,7 +47,9 @@ TEST_F(BotTest, ReportsWhatStoppedIt) {
   Course course({{10, 6}, {10, 30}});
   course.Add("lava", {10, 22}, {4, 3});
   Play(course);
-  EXPECT_EQ(NameOf(PlayLevel(*game, {.timeLimit = 1}).outcome), "timeout");
+  const playtest::BotResult early = PlayLevel(*game, {.timeLimit = 1});
+  EXPECT_EQ(NameOf(early.outcome), "timeout");
+  EXPECT_NEAR(early.routeShare, (early.position.y - 6) / 24, 0.02F);
   EXPECT_NE(NameOf(PlayLevel(*game, {.timeLimit = 20}).outcome), "won");
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/character/body_mover.h"
 #include "gameplay/hints/start_tutorial.h"
 #include "gameplay/items/item.h"
+#include "gameplay/levels/level.h"
 #include "platform/core/time.h"
 #include "playtest/bot/path_finder.h"
 #include "playtest/bot/steering.h"
@@ -34,8 +35,12 @@ Vec3 BodyPosition() { return PlayerData::playerMover->GetMeanPosition(false); }
 /// The level's own route, or failing that a way to the finish.
 Path RouteOfLevel() {
   const auto* tutorial = FindFirst<StartTutorial>();
-  if (tutorial != nullptr && tutorial->config.points.size() > 1)
-    return Path(tutorial->config.points);
+  if (tutorial != nullptr && !tutorial->config.points.empty()) {
+    // The tutorial's way points leave out the start.
+    std::vector<Vec3> points = tutorial->config.points;
+    points.insert(points.begin(), FindFirst<Level>()->config.playerStart->position());
+    return Path(points);
+  }
   for (const Ref<Item>& item : FindAll<Item>()) {
     if (item->type() != ItemType::Finish) continue;
     const Vec3 finish = item->gameObject().position();

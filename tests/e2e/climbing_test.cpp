@@ -5,7 +5,6 @@
 
 #include "course_test.h"
 #include "platform/core/random.h"
-#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/path.h"

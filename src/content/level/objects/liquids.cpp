@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kColumnsPerUnit = 4;
 constexpr float kMostColumns = 400;
-constexpr Color kUnderwater = Color::Hex(0x49B4FF, 0.22F);
+constexpr Color kUnderwater = Color::Hex(0x49B4FF, 0.13F);
 /// Lava hurts from a little below its waves.
 constexpr float kLavaGrace = 0.15F;
 
@@ -29,7 +29,7 @@ struct LiquidLook {
 };
 
 constexpr LiquidLook kWaterLook{"water", Color::Hex(0xFFFFFF, 0.9F), 0.13F,
-                                Color::Hex(0x2EC5FF, 0.4F), Color::Hex(0x1668E3, 0.55F)};
+                                Color::Hex(0x2EC5FF, 0.4F), Color::Hex(0x1AA3F0, 0.5F)};
 constexpr LiquidLook kLavaLook{"lava", kLavaHot, 0.32F, kLava, Color::Hex(0xE02F1E)};
 
 /// A crest of the same thickness however deep the liquid is.

@@ -17,6 +17,8 @@ namespace {
 constexpr float kColumnsPerUnit = 4;
 constexpr float kMostColumns = 400;
 constexpr Color kUnderwater = Color::Hex(0x49B4FF, 0.13F);
+/// Behind the blades and items, which would otherwise lose their colours under water.
+constexpr float kWaterFront = 0.15F;
 /// Lava hurts from a little below its waves.
 constexpr float kLavaGrace = 0.15F;
 
@@ -97,6 +99,7 @@ void BubbleTrail(GameObject& trail) {
 Template ReadWater(LevelObject& source) {
   DynamicWater::Config surface = ReadSurface(source);
 
+  surface.offsetZ = kWaterFront;
   surface.forceWaves = 0.02F;
   surface.bubbleTrailGO = BubbleTrail;
   return [surface, size = source.size()](GameObject& piece) {

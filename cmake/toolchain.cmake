@@ -22,6 +22,13 @@ if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
 
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
+  add_library(leak_rules OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_rules.cpp)
+  target_sources(leak_rules INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:leak_rules>>)
+  link_libraries(leak_rules)
+endif()
+
 # Sets `result` to every source file below `folder`.
 function(clamber_sources result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)

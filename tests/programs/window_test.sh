@@ -44,6 +44,8 @@ for size in 540x960 1200x600; do
   read -r x y < <(button_centre $size)
   clamber --data-dir "$data" &
   game=$!
+  # A resize while the window is still being set up would be undone.
+  eventually "the first scene" test -s "$data/analytics.jsonl"
   eventually "the window" find_window
   xdotool windowsize "$window" "${size%x*}" "${size#*x}"
   eventually "a click at $x, $y to be answered at $size" click_is_answered

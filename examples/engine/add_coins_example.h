@@ -31,8 +31,7 @@ class AddCoinsExample final : public Component, public ILevelCompleted, public I
   void OnEnable() override {
     GameStatue<ILevelCompleted>::Subscribe(this);
     GameStatue<ILevelFailed>::Subscribe(this);
-    _coinsUpdated = Coins().onUpdate().Subscribe(
-        *this, [](ParametersUpdate) { Log::Info("Coins is updated..."); });
+    _coinsUpdated = Coins().onUpdate().Subscribe(*this, OnCoinsUpdated);
   }
 
   void OnDisable() override {
@@ -40,6 +39,8 @@ class AddCoinsExample final : public Component, public ILevelCompleted, public I
     GameStatue<ILevelFailed>::Unsubscribe(this);
     _coinsUpdated.Reset();
   }
+
+  static void OnCoinsUpdated(ParametersUpdate /*data*/) { Log::Info("Coins is updated..."); }
 
   void Tally(int change) {
     coinsTests += change;

@@ -1,5 +1,6 @@
 #include "common/player_data.h"
 
+#include "platform/console/debug_console.h"
 #include "platform/storage/preferences.h"
 
 namespace clamber {
@@ -25,5 +26,10 @@ void PlayerData::SetFactoryTutorialDone() { Preferences::SetInt(kFactoryTutorial
 bool PlayerData::tutorialDone() { return Preferences::GetInt(kTutorialDone) == 1; }
 
 void PlayerData::SetTutorialClosed() { Preferences::SetInt(kTutorialClosed, 1); }
+
+bool PlayerData::showFPS() {
+  const bool* variable = DebugConsole::FindVariable("Show ADS");
+  return variable != nullptr && *variable;
+}
 
 }  // namespace clamber

@@ -60,6 +60,9 @@ class PlayerData {
   /// Notes that the player has closed a tutorial pop-up.
   static void SetTutorialClosed();
 
+  /// Follows the debug console's "Show ADS" switch.
+  static bool showFPS();
+
  private:
   static inline const ResetEachRun kReset{selectedItem, moveDirection, levelStartTime,
                                           lastTimeShowAds};

@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/input_field.h"
 #include "shell/store/product_view.h"
+#include "shell/store/store_view_panel.h"
 
 namespace clamber {
 namespace {
@@ -23,6 +24,8 @@ using testing::ContainsRegex;
 // The buttons of the ad simulator, which are not widgets.
 constexpr Vec2 kAdClose{505, 925};
 constexpr Vec2 kAdCompleted{295, 925};
+
+constexpr float kPurchaseSeconds = 4.8F;
 
 class ExamplesTest : public GameTest {
  protected:
@@ -61,6 +64,15 @@ class ExamplesTest : public GameTest {
     return static_cast<int>(
         std::count_if(Log::recent().begin(), Log::recent().end(),
                       [text](const LogEntry& line) { return line.text == text; }));
+  }
+
+  /// The ids of the products that are highlighted.
+  static std::vector<int> Hovered() {
+    std::vector<int> ids;
+    for (const Ref<ProductView>& view : FindAll<ProductView>()) {
+      if (view->config.hover->activeSelf()) ids.push_back(view->productId());
+    }
+    return ids;
   }
 
   std::string Events() { return testing::PrintToString(game->TakeEvents()); }
@@ -113,10 +125,8 @@ TEST_F(ExamplesTest, ARandomPurchaseBuysAndSelectsTheProductThatItEndsOn) {
   int hovered = 0;
   for (int hop = 0; hop < 8; ++hop) {
     game->StepSeconds(0.52F);
-    for (const Ref<ProductView>& view : FindAll<ProductView>()) {
-      if (view->config.hover->activeSelf()) hovered = view->productId();
-    }
-    EXPECT_NE(hovered, 0) << "It is owned already";
+    ASSERT_THAT(Hovered(), testing::ElementsAre(testing::Ne(0))) << "The first is owned already";
+    hovered = Hovered().front();
   }
   const Store& store = Assets::Get<Store>("Store");
   EXPECT_EQ(store.GetIDSelectedProduct(), 0);
@@ -133,6 +143,28 @@ TEST_F(ExamplesTest, ARandomPurchaseBuysAndSelectsTheProductThatItEndsOn) {
 
   game->Tap("close");
   EXPECT_FALSE(Driver::Sees("product-0"));
+}
+
+TEST_F(ExamplesTest, ARandomPurchaseThatBuysNothingLeavesTheStoreAsItWas) {
+  game->WaitAndTap("store");
+  game->WaitAndTap("open");
+  game->Tap("random");
+  game->StepSeconds(1);
+  game->Tap("close");
+  game->WaitAndTap("open");
+  EXPECT_THAT(Hovered(), testing::IsEmpty());
+  game->StepSeconds(kPurchaseSeconds);
+  const Store& store = Assets::Get<Store>("Store");
+  EXPECT_EQ(store.GetIDSelectedProduct(), 0);
+
+  for (int purchase = 1; purchase < store.GetTotalProducts(); ++purchase) {
+    game->Tap("random");
+    game->StepSeconds(kPurchaseSeconds);
+  }
+  const StoreViewPanel& page = *FindFirst<StoreViewPanel>();
+  ASSERT_THAT(page.GetProductViewForBuy(), testing::IsEmpty());
+  game->Tap("random");
+  EXPECT_FALSE(page.isRandoming()) << "Nothing is for sale";
 }
 
 TEST_F(ExamplesTest, TheAdsSceneShowsSimulatedAdsAndSendsWhatIsInItsField) {

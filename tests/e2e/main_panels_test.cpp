@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "apps/ads/ads_manager.h"
+#include "common/player_data.h"
 #include "e2e/game_test.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/joystick.h"
@@ -54,6 +56,15 @@ class MainPanelsTest : public GameTest {
 
   std::size_t LevelsFinished() { return game->services().EventsNamed("level_finish").size(); }
 
+  /// The moments that the interstitial rules have counted, one word for each.
+  static std::string AdMoments() {
+    std::string moments;
+    for (const apps::InterAds& rule : PlayerData::adsManager->config.interAds) {
+      for (int i = 0; i < rule.eventsDone; ++i) moments.append(NameOf(rule.adsEvent)).append(" ");
+    }
+    return moments;
+  }
+
   static std::string TextOf(std::string_view widget) { return FindWidget(widget).value().text; }
   static bool IsWhole() {
     const auto body = Driver::state().body.value();
@@ -71,9 +82,11 @@ TEST_F(MainPanelsTest, OnlyTheFirstWinLeadsThroughRateUs) {
   TapAndReachMenu("rate-now");
   EXPECT_EQ(game->services().openedUrls.size(), 1);
   EXPECT_TRUE(Reported("RateUs:5"));
+  EXPECT_EQ(AdMoments(), "");
 
   ClimbUntil("next");
   TapAndReachMenu("next");
+  EXPECT_EQ(AdMoments(), "AfterWin ");
   EXPECT_EQ(Driver::state().playerLevel, 3);
 }
 
@@ -111,10 +124,12 @@ TEST_F(MainPanelsTest, RestartKeepsTheLevelOpenAndGivingUpFailsIt) {
   StartPlaying(LaunchShaft());
   TapAndReachMenu("restart");
   EXPECT_TRUE(Reported("RestartLevel_NoCoins"));
+  EXPECT_EQ(AdMoments(), "AfterRestart ");
   EXPECT_EQ(LevelsFinished(), 0);
 
   StartPlaying(*game);
   TapAndReachMenu("give-up");
+  EXPECT_EQ(AdMoments(), "AfterLose AfterRestart ");
   ASSERT_EQ(LevelsFinished(), 1);
   EXPECT_THAT(game->services().EventsNamed("level_finish")[0],
               Contains(EventParam{"result", "lose"}));
@@ -143,12 +158,14 @@ TEST_F(MainPanelsTest, TheLosePanelRetriesOrSkips) {
   LaunchShaft("pit", {4, 3});
   ClimbUntil("retry");
   TapAndReachMenu("retry");
+  EXPECT_EQ(AdMoments(), "AfterLose ");
   EXPECT_EQ(Driver::state().playerLevel, 1);
 
   ClimbUntil("retry");
   WatchVideoFor("skip");
   ReachMenu(*game);
   EXPECT_EQ(Driver::state().playerLevel, 2);
+  EXPECT_EQ(AdMoments(), "AfterLose ") << "The video stands in for an interstitial";
 }
 
 TEST_F(MainPanelsTest, TheThreeSettingsTakeEffectAndOutlastARestart) {

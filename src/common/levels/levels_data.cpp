@@ -9,7 +9,7 @@
 
 namespace clamber {
 
-int LevelsData::idLevel() const {
+int LevelsData::GetIDLevel() const {
   return config.isTestingMode ? config.indexTestLevel : SavedLevel();
 }
 

@@ -55,9 +55,11 @@ class LevelsData final : public SavedAsset<LevelsRecord>, public ILevelsData, pu
   } config;
 
   [[nodiscard]] int playerLevel() const override { return _data.playerLevel; }
-  [[nodiscard]] int idLevel() const override;
+  [[nodiscard]] int idLevel() const override { return GetIDLevel(); }
   [[nodiscard]] bool isTestingMode() const override { return config.isTestingMode; }
   [[nodiscard]] int indexTestLevel() const override { return config.indexTestLevel; }
+
+  [[nodiscard]] int GetIDLevel() const;
 
   void LevelFailed() override {}
   void LevelCompleted() override;

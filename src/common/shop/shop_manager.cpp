@@ -14,14 +14,22 @@ constexpr int kRarePriceRise = 4;
 
 void ShopManager::OnLoad() {
   PlayerData::shopManager = this;
-  ShopData firstRun;
-  ExtendToCatalogue(firstRun);
-  LoadData(kSlot, firstRun);
-  ExtendToCatalogue(_data);
+  LoadShopData();
+}
+
+void ShopManager::LoadShopData() {
+  LoadData(kSlot, NewShopData());
+  UpdateShopData(_data);
   if (selectedItem() < 0 || selectedItem() >= std::ssize(config.shopItems)) _data.selectedItem = 0;
 }
 
-void ShopManager::ExtendToCatalogue(ShopData& record) const {
+ShopData ShopManager::NewShopData() const {
+  ShopData record;
+  UpdateShopData(record);
+  return record;
+}
+
+void ShopManager::UpdateShopData(ShopData& record) const {
   for (std::size_t id = 0; id < config.shopItems.size(); ++id) {
     const ShopItemSO::Config& skin = config.shopItems[id]->config;
     if (record.unlocked.size() == id) record.unlocked.push_back(skin.startCount > 0);

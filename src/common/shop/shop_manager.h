@@ -69,8 +69,10 @@ class ShopManager final : public SavedAsset<ShopData> {
  private:
   void OnLoad() override;
 
+  void LoadShopData();
+  [[nodiscard]] ShopData NewShopData() const;
   /// Gives the lists of `record` a first-run entry for each skin that they lack.
-  void ExtendToCatalogue(ShopData& record) const;
+  void UpdateShopData(ShopData& record) const;
 };
 
 }  // namespace clamber

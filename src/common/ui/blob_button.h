@@ -36,7 +36,6 @@ class BlobButton final : public Component, public IPointerHandler {
 
   void Jump() { _scaleSpeed = config.startJumpSpeed; }
 
-  [[nodiscard]] bool pressing() const { return _pressing; }
   [[nodiscard]] bool interactable() const override { return config.enableInputs; }
 
   void OnPointerDown(const PointerEvent& event) override;

@@ -62,7 +62,7 @@ void FadeScreen::SetRandomSprite(int id) {
   std::erase_if(pictures, [id](const auto& picture) { return picture.fadeScreenID != id; });
   if (pictures.empty()) return;
   _lastPicture = pictures[_showRandom.Range(0, static_cast<int>(pictures.size()))];
-  config.fadeImage->SetSprite(_lastPicture.fadeScreenSprite);
+  config.fadeImage->SetSprite(lastSprite());
 }
 
 void FadeScreen::ShowProgress() {

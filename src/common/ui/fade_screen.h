@@ -45,7 +45,8 @@ class FadeScreen final : public Component {
 
   /// Puts one of the pictures with that id on the cover, if there is any.
   void SetRandomSprite(int id);
-  [[nodiscard]] const FadeScreenVariant& lastPicture() const { return _lastPicture; }
+  [[nodiscard]] const Sprite& lastSprite() const { return _lastPicture.fadeScreenSprite; }
+  [[nodiscard]] int lastID() const { return _lastPicture.fadeScreenID; }
 
   void ShowProgress();
   void HideProgress();

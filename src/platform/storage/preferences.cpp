@@ -42,8 +42,4 @@ void Preferences::SetInt(std::string_view key, int value) {
   PerRun<PreferenceFile>().Set(key, value);
 }
 
-bool Preferences::HasKey(std::string_view key) {
-  return PerRun<PreferenceFile>().Get(key).has_value();
-}
-
 }  // namespace clamber

@@ -10,7 +10,6 @@ class Preferences {
  public:
   static int GetInt(std::string_view key, int fallback = 0);
   static void SetInt(std::string_view key, int value);
-  static bool HasKey(std::string_view key);
 };
 
 }  // namespace clamber

@@ -17,7 +17,6 @@ class GridLayout final : public Component {
     float alignY = 1;   ///< Where the rows lie in spare height: 1 at the top, 0 at the bottom.
   } config;
 
-  [[nodiscard]] int columns() const { return config.columns; }
   void SetColumns(int columns) { config.columns = columns; }
 
   /// What the rows need.

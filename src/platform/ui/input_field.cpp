@@ -26,11 +26,10 @@ void InputField::OnUpdate() {
     config.text += Input::typedText();
   }
 
-  const bool submitted = Input::KeyPressed(Key::Enter);
+  const bool ended = Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::Escape);
   const bool pressedElsewhere =
       Input::pointerPressed() && PressTargetAt(Input::pointerPosition()) != &gameObject();
-  SetFocused(!submitted && !pressedElsewhere && !Input::KeyPressed(Key::Escape));
-  if (submitted) onSubmit.Invoke(config.text);
+  SetFocused(!ended && !pressedElsewhere);
 }
 
 void InputField::SetFocused(bool focused) {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/core/event.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer_handler.h"
 
@@ -20,13 +19,8 @@ class InputField final : public Component, public IPointerHandler {
     std::size_t maxBytes = 200;
   } config;
 
-  /// Raised by Enter.
-  Event<const std::string&> onSubmit;
-
   [[nodiscard]] const std::string& text() const { return config.text; }
   void SetText(std::string text);
-
-  [[nodiscard]] bool focused() const { return _focused; }
 
  private:
   void OnEnable() override;

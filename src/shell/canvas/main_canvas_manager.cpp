@@ -11,6 +11,7 @@ namespace clamber {
 namespace {
 
 constexpr float kFadeSeconds = 0.25F;
+constexpr float kUncoverDelay = 1;
 
 Routine Cover(float seconds) { return PlayerData::fadeScreen->FadeIn(seconds, 1); }
 Routine Uncover() { return PlayerData::fadeScreen->FadeOut(kFadeSeconds); }
@@ -52,7 +53,7 @@ Routine MainCanvasManager::WaitAndShow(Ref<Panel> panel) {
 }
 
 Routine MainCanvasManager::WaitAndLoadRoutine() {
-  co_await Seconds(1);
+  co_await Seconds(kUncoverDelay);
   StartRoutine(Uncover());
 }
 

@@ -35,8 +35,8 @@ class MainCanvasManager final : public GameCanvas,
   void ShowShop(Ref<GameObject> shopGO) { StartRoutine(ShowShopRoutine(shopGO)); }
   void ShowMeta() { StartRoutine(ShowMetaRoutine()); }
 
-  void LevelCompleted() override { StartRoutine(WaitAndShow(config.winPanel)); }
-  void LevelFailed() override { StartRoutine(WaitAndShow(config.losePanel)); }
+  void LevelCompleted() override { StartRoutine(WaitAndShowWin()); }
+  void LevelFailed() override { StartRoutine(WaitAndShowLose()); }
 
   void ShowTutorial(Vec3 position, Quat rotation) override;
   void HideTutorial() override;
@@ -50,6 +50,8 @@ class MainCanvasManager final : public GameCanvas,
   void OnEnable() override;
   void OnDisable() override;
 
+  Routine WaitAndShowWin() { return WaitAndShow(config.winPanel); }
+  Routine WaitAndShowLose() { return WaitAndShow(config.losePanel); }
   Routine WaitAndShow(Ref<Panel> panel);
   Routine ReloadSceneRoutine();
   Routine ShowShopRoutine(Ref<GameObject> shopGO);

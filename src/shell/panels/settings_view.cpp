@@ -10,33 +10,30 @@
 namespace clamber {
 namespace {
 
-void Refresh(const SettingsView::Switch& pair) {
-  pair.on->gameObject().SetActive(pair.info->isEnable());
-  pair.off->gameObject().SetActive(!pair.info->isEnable());
-}
-
-void Toggle(const SettingsView::Switch& pair) {
-  pair.info->SwitchEnable();
-  Refresh(pair);
+void ShowPair(const Button& on, const Button& off, bool enable) {
+  on.gameObject().SetActive(enable);
+  off.gameObject().SetActive(!enable);
 }
 
 }  // namespace
 
 void SettingsView::OnStart() {
-  Bind(config.audio, &SettingsView::SwitchAudio);
-  Bind(config.vibrate, &SettingsView::SwitchVibrate);
-  Bind(config.joyFixed, &SettingsView::SwitchJoystick);
+  Bind(*config.audioOn, *config.audioOff, &SettingsView::SwitchAudio);
+  Bind(*config.vibrateOn, *config.vibrateOff, &SettingsView::SwitchVibrate);
+  Bind(*config.joyFixedOn, *config.joyFixedOff, &SettingsView::SwitchJoystick);
 }
 
-void SettingsView::Bind(const Switch& pair, void (SettingsView::*handler)()) {
-  for (const Ref<Button>& button : {pair.on, pair.off}) {
+void SettingsView::Bind(Button& on, Button& off, void (SettingsView::*handler)()) {
+  for (Button* button : {&on, &off}) {
     button->onClick.Listen(*this, [this, handler] { (this->*handler)(); });
   }
 }
 
 void SettingsView::Show() {
   SetOpen(true);
-  for (const Switch& pair : {config.audio, config.vibrate, config.joyFixed}) Refresh(pair);
+  OnSwitchedAudio(config.audioInfo->isEnable());
+  OnSwitchedVibrate(config.vibrationInfo->isEnable());
+  OnSwitchedJoystick(config.joystickInfo->isEnable());
 }
 
 void SettingsView::Hide() { SetOpen(false); }
@@ -55,15 +52,34 @@ void SettingsView::SetOpen(bool open) {
   config.settingPanel->SetActive(open);
 }
 
-void SettingsView::SwitchAudio() { Toggle(config.audio); }
-
-void SettingsView::SwitchVibrate() {
-  Toggle(config.vibrate);
-  if (config.vibrate.info->isEnable())
-    PlayerData::vibrationProvider->Vibrate(VibrationPattern::Pop);
+void SettingsView::SwitchAudio() {
+  config.audioInfo->SwitchEnable();
+  OnSwitchedAudio(config.audioInfo->isEnable());
 }
 
-void SettingsView::SwitchJoystick() { Toggle(config.joyFixed); }
+void SettingsView::SwitchVibrate() {
+  config.vibrationInfo->SwitchEnable();
+  const bool enable = config.vibrationInfo->isEnable();
+  if (enable) PlayerData::vibrationProvider->Vibrate(VibrationPattern::Pop);
+  OnSwitchedVibrate(enable);
+}
+
+void SettingsView::SwitchJoystick() {
+  config.joystickInfo->SwitchEnable();
+  OnSwitchedJoystick(config.joystickInfo->isEnable());
+}
+
+void SettingsView::OnSwitchedAudio(bool enable) const {
+  ShowPair(*config.audioOn, *config.audioOff, enable);
+}
+
+void SettingsView::OnSwitchedVibrate(bool enable) const {
+  ShowPair(*config.vibrateOn, *config.vibrateOff, enable);
+}
+
+void SettingsView::OnSwitchedJoystick(bool enable) const {
+  ShowPair(*config.joyFixedOn, *config.joyFixedOff, enable);
+}
 
 void SettingsView::OpenURL(std::string_view url) { OpenUrl(url); }
 

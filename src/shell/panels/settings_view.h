@@ -12,18 +12,18 @@ class SenserInfo;
 
 class SettingsView final : public Component, public IPanel {
  public:
-  struct Switch {
-    Ref<Button> on;
-    Ref<Button> off;
-    Ref<SenserInfo> info;
-  };
-
   struct Config {
     Ref<GameObject> settingPanel;
     Ref<GameObject> settingHead;  ///< Shown while the settings are closed.
-    Switch audio;
-    Switch vibrate;
-    Switch joyFixed;
+    Ref<Button> audioOn;
+    Ref<Button> audioOff;
+    Ref<Button> vibrateOn;
+    Ref<Button> vibrateOff;
+    Ref<Button> joyFixedOn;
+    Ref<Button> joyFixedOff;
+    Ref<SenserInfo> audioInfo;
+    Ref<SenserInfo> vibrationInfo;
+    Ref<SenserInfo> joystickInfo;
   } config;
 
   [[nodiscard]] bool isVisible() const override { return _isVisible; }
@@ -41,8 +41,11 @@ class SettingsView final : public Component, public IPanel {
  private:
   void OnStart() override;
 
-  void Bind(const Switch& pair, void (SettingsView::*handler)());
+  void Bind(Button& on, Button& off, void (SettingsView::*handler)());
   void SetOpen(bool open);
+  void OnSwitchedAudio(bool enable) const;
+  void OnSwitchedVibrate(bool enable) const;
+  void OnSwitchedJoystick(bool enable) const;
 
   bool _isVisible = false;
 };

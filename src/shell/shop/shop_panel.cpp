@@ -35,9 +35,9 @@ Ref<ShopItemSO> AnyOf(const ShopManager::Items& skins) {
 
 void ShopPanel::OnEnable() {
   _prize = nullptr;
-  config.partsScroll->gameObject().SetActive(true);
+  ShowPartsPanel();
   const ShopItemType last = std::exchange(_selectedTabType, None);
-  OnButtonClick_ShowType(last == None ? Common : last);
+  FillPartSelector(last == None ? Common : last);
 }
 
 void ShopPanel::OnUpdate() {
@@ -49,7 +49,9 @@ void ShopPanel::OnUpdate() {
   }
 }
 
-void ShopPanel::OnButtonClick_ShowType(ShopItemType type) {
+void ShopPanel::ShowPartsPanel() const { config.partsScroll->gameObject().SetActive(true); }
+
+void ShopPanel::FillPartSelector(ShopItemType type) {
   if (type == _selectedTabType) return;
   for (std::size_t tab = 0; tab < config.tabSelectedGOs.size(); ++tab) {
     config.tabSelectedGOs[tab]->SetActive(static_cast<ShopItemType>(tab) == type);

@@ -36,7 +36,7 @@ class ShopPanel final : public Panel {
     Color unlockNoneColor;
   } config;
 
-  void OnButtonClick_ShowType(ShopItemType type);
+  void OnButtonClick_ShowType(ShopItemType type) { FillPartSelector(type); }
   void OnButtonClick_UnlockRandomForCoins();
   void OnButtonClick_UnlockRandomForReward();
   void OnButtonClick_GetCoins();
@@ -46,6 +46,9 @@ class ShopPanel final : public Panel {
   void OnEnable() override;
   void OnUpdate() override;
 
+  void ShowPartsPanel() const;
+  /// Does nothing for the tab that is shown. A new fill replaces a running one.
+  void FillPartSelector(ShopItemType type);
   Routine FillParts(ShopItemType type);
   void SetColumns(int columns) const;
   void UpdateButtons();

@@ -20,6 +20,11 @@ void StoreViewPanel::Initialize(MarketViewPanel& marketView, int id) {
   Hide();
 }
 
+void StoreViewPanel::OnDisable() {
+  _randomBuy.Stop();
+  MoveHover(nullptr);
+}
+
 void StoreViewPanel::SetVisible(bool visible) {
   _isVisible = visible;
   config.contents->SetActive(visible);
@@ -40,14 +45,18 @@ void StoreViewPanel::RandomBuyProduct() {
 Routine StoreViewPanel::WaitAndUpdateHover(Views products) {
   for (int step = config.randomSteps; step >= 0; --step) {
     co_await Seconds(config.updateEvery);
-    if (_hovered) _hovered->SetHover(false);
-    _hovered = products[Random::Range(0, static_cast<int>(products.size()))];
-    _hovered->SetHover(true);
+    MoveHover(products[Random::Range(0, static_cast<int>(products.size()))]);
   }
   co_await Seconds(config.updateEvery);
-  if (!_hovered) co_return;
-  _hovered->SetHover(false);
-  BuyProduct(*_hovered);
+  const Ref<ProductView> chosen = _productView;
+  MoveHover(nullptr);
+  if (chosen) BuyProduct(*chosen);
+}
+
+void StoreViewPanel::MoveHover(Ref<ProductView> view) {
+  if (_productView) _productView->SetHover(false);
+  _productView = view;
+  if (view) view->SetHover(true);
 }
 
 void StoreViewPanel::BuyProduct(const ProductView& view) const {

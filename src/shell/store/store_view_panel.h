@@ -34,6 +34,7 @@ class StoreViewPanel final : public Component, public IPanel {
   void Hide() override { SetVisible(false); }
 
   [[nodiscard]] bool isRandoming() const { return _randomBuy.running(); }
+  /// Does nothing while one runs or if nothing is for sale. Closing the market calls it off.
   void RandomBuyProduct();
   [[nodiscard]] Views GetProductViewForBuy() const;
 
@@ -42,12 +43,16 @@ class StoreViewPanel final : public Component, public IPanel {
   void SelectProduct(int idProduct) const;
 
  private:
+  void OnDisable() override;
+
   void SetVisible(bool visible);
+  /// Moves the highlight to `view`, or with none takes it away.
+  void MoveHover(Ref<ProductView> view);
   Routine WaitAndUpdateHover(Views products);
 
   Ref<IStore> _store;
   Views _productsView;
-  Ref<ProductView> _hovered;
+  Ref<ProductView> _productView;  ///< The highlighted one.
   RoutineHandle _randomBuy;
   bool _isVisible = false;
 };

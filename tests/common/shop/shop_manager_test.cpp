@@ -44,6 +44,14 @@ TEST_F(ShopManagerTest, ARecordFromASmallerCatalogueIsExtendedInAllThreeLists) {
   EXPECT_EQ(record.selectedItem, 1);
 }
 
+TEST_F(ShopManagerTest, AVideoUnlocksASkinWhoseSavedCountIsPastItsNeed) {
+  dataFolder.Write("data/ShopData1.json", R"({"1": {"rewardDone": [0, 0, 0, 0, 2]}})");
+  ShopManager& shop = Open();
+  EXPECT_FALSE(shop.IsUnlocked(4));
+  shop.CountVideo(4);
+  EXPECT_TRUE(shop.IsUnlocked(4));
+}
+
 TEST_F(ShopManagerTest, ASelectionOutOfRangeFallsBackToTheFirstSkin) {
   for (const std::string selection : {"5", "-1"}) {
     Restart();

@@ -102,6 +102,10 @@ TEST_F(CoinsTest, ACounterStepsUpButShowsSpendingAtOnce) {
   EXPECT_EQ(label.text(), "1.5K");
   RunSeconds(0.5F);
   EXPECT_EQ(label.text(), "1.5K");
+
+  counter.UpdateCount(20, 1);
+  RunSeconds(0.15F);
+  EXPECT_EQ(label.text(), "20") << "A lower total is shown after one wait";
 }
 
 TEST(NormalizationTest, ShortensByMagnitude) {

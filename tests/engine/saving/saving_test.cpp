@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/saving/field_array.h"
+#include "engine/saving/files_manager.h"
 #include "engine/saving/json_converter.h"
 #include "platform/core/log.h"
 #include "support/app_test.h"
@@ -57,6 +58,17 @@ TEST_F(FieldKeyTest, AnArrayStoresEachElementUnderItsIndex) {
   array.Save();
   EXPECT_EQ(Stored("slot2"), 0);
   EXPECT_EQ(Stored("slot7"), 0);
+}
+
+using FilesManagerTest = AppTest;
+
+TEST_F(FilesManagerTest, MakesTheSaveFolderOnceARun) {
+  const std::string folder = dataFolder.path() + "/data/";
+  EXPECT_EQ(FilesManager::pathDirectory(), folder);
+  ASSERT_TRUE(std::filesystem::remove(folder));
+  EXPECT_FALSE(std::filesystem::exists(FilesManager::pathDirectory()));
+  Restart();
+  EXPECT_TRUE(std::filesystem::exists(FilesManager::pathDirectory()));
 }
 
 struct Point {

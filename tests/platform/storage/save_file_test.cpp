@@ -171,7 +171,7 @@ TEST_F(PreferencesTest, SurviveARestart) {
   Restart();
   EXPECT_EQ(Preferences::GetInt("a", -1), 0);
   EXPECT_EQ(Preferences::GetInt("b"), 5);
-  EXPECT_FALSE(Preferences::HasKey("c"));
+  EXPECT_EQ(Preferences::GetInt("c", -1), -1);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {

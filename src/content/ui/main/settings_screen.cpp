@@ -19,13 +19,14 @@ struct RowLook {
   std::string text;
   Icon iconOn;
   Icon iconOff;
+  float y;  ///< From the top edge of the dialog.
 };
 
-/// The whole row is the button.
-Button& AddRowState(GameObject& dialog, float y, const RowLook& look, bool on) {
+/// A setting in one of its two states. The whole row is the button.
+Button& AddRow(GameObject& dialog, const RowLook& look, bool on) {
   GameObject& row =
-      AddImage(dialog, look.name + (on ? "-on" : "-off"), Anchored(anchor::kTop, {0, y}, {392, 76}),
-               {.color = kWell, .radius = 24})
+      AddImage(dialog, look.name + (on ? "-on" : "-off"),
+               Anchored(anchor::kTop, {0, look.y}, {392, 76}), {.color = kWell, .radius = 24})
           .gameObject();
   AddSprite(row, Anchored(anchor::kLeft, {42, 0}, {42, 42}),
             on ? Sprite::Of(look.iconOn, kPurple) : Sprite::Of(look.iconOff, kGrey));
@@ -42,10 +43,6 @@ Button& AddRowState(GameObject& dialog, float y, const RowLook& look, bool on) {
       track, "knob", Centered({38, 38}, {side * 22, 0}),
       {.radius = kRound, .shadow = {.color = kInk.WithAlpha(0.3F), .offset = {0, -2}, .blur = 3}});
   return row.Add<Button>();
-}
-
-SettingsView::Switch AddRow(GameObject& dialog, float y, const RowLook& look, SenserInfo& info) {
-  return {AddRowState(dialog, y, look, true), AddRowState(dialog, y, look, false), info};
 }
 
 }  // namespace
@@ -66,16 +63,20 @@ void AddSettings(GameObject& screen) {
 
   GameObject& dialog = AddDialog(panel, "Settings", {448, 400});
   dialog.Get<RectTransform>().config.position.y = kClearOfThePrompt;
+  const RowLook sound{"sound", "Sound", Icon::SoundOn, Icon::SoundOff, -104};
+  const RowLook vibration{"vibration", "Vibration", Icon::Vibration, Icon::VibrationOff, -192};
+  const RowLook joystick{"joystick", "Fixed joystick", Icon::Joystick, Icon::Joystick, -280};
   view.config = {.settingPanel = panel,
                  .settingHead = head.gameObject(),
-                 .audio = AddRow(dialog, -104, {"sound", "Sound", Icon::SoundOn, Icon::SoundOff},
-                                 GameData::audio()),
-                 .vibrate = AddRow(dialog, -192,
-                                   {"vibration", "Vibration", Icon::Vibration, Icon::VibrationOff},
-                                   GameData::vibration()),
-                 .joyFixed = AddRow(dialog, -280,
-                                    {"joystick", "Fixed joystick", Icon::Joystick, Icon::Joystick},
-                                    GameData::fixedJoystick())};
+                 .audioOn = AddRow(dialog, sound, true),
+                 .audioOff = AddRow(dialog, sound, false),
+                 .vibrateOn = AddRow(dialog, vibration, true),
+                 .vibrateOff = AddRow(dialog, vibration, false),
+                 .joyFixedOn = AddRow(dialog, joystick, true),
+                 .joyFixedOff = AddRow(dialog, joystick, false),
+                 .audioInfo = GameData::audio(),
+                 .vibrationInfo = GameData::vibration(),
+                 .joystickInfo = GameData::fixedJoystick()};
   AddTextButton(dialog, "privacy", Anchored(anchor::kBottom, {0, 42}, {260, 52}), "Privacy Policy",
                 kBlue)
       .onClick.Listen(view,

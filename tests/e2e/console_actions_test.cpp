@@ -1,6 +1,8 @@
 #include "common/player_data.h"
 #include "common/shop/shop_manager.h"
 #include "e2e/game_test.h"
+#include "platform/console/debug_console.h"
+#include "support/logged.h"
 
 namespace clamber {
 namespace {
@@ -23,8 +25,16 @@ TEST_F(ConsoleActionsTest, WhatTheyGrantIsSaved) {
   EXPECT_THAT(PlayerData::shopManager->shopData().unlocked, testing::Each(true));
 }
 
-TEST_F(ConsoleActionsTest, MoveBetweenLevelsOnceThereAreAny) {
+TEST_F(ConsoleActionsTest, TheMediationDebuggerOpensAtTheStartAfterItIsSwitchedOn) {
   Launch();
+  EXPECT_THAT(LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr("Mediation debugger"))));
+  DebugConsole::variables().back().Set(true);
+  Restart();
+  EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Mediation debugger")));
+}
+
+TEST_F(ConsoleActionsTest, MoveBetweenLevelsOnceThereAreAny) {
+  EXPECT_EQ(Launch().state().playerLevel, 1);
   Driver::Console("NextLevel");
   ReachMenu(*game);
   EXPECT_EQ(Driver::state().playerLevel, 1);

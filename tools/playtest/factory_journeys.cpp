@@ -15,7 +15,6 @@
 namespace clamber::playtest {
 namespace {
 
-constexpr int kFactoryLevel = 7;
 constexpr float kArrived = 0.5F;
 constexpr float kPassed = 0.9F;  ///< Near enough to a point on the way.
 constexpr float kRowClearance = 2.5F;
@@ -59,7 +58,7 @@ void SteerTo(Driver& driver, Vec3 point, float tolerance) {
 
 void EnterFactory(Driver& driver) {
   ReachMenu(driver);
-  if (Driver::state().playerLevel < kFactoryLevel) SkipToLevel(driver, kFactoryLevel);
+  if (Driver::state().playerLevel < PlayerData::kFactoryLevel) SkipToLevel(driver, PlayerData::kFactoryLevel);
   driver.WaitAndTap("factory");
   driver.WaitFor("exit");
   driver.Step(2);

@@ -3,7 +3,6 @@
 #include "common/levels/levels_data.h"
 #include "common/player_data.h"
 #include "engine/coins/currency_coins_data.h"
-#include "engine/injection/di_container.h"
 #include "factory/player/game_core_meta.h"
 #include "gameplay/character/body_mover.h"
 #include "gameplay/core/game_core.h"
@@ -54,7 +53,7 @@ GameState ReadGameState() {
                   .coins = Balance(CurrencyType::Hands),
                   .money = Balance(CurrencyType::Money),
                   .dolls = Balance(CurrencyType::Doll)};
-  if (const auto levels = DIContainer::GetAsSingle<ILevelsData>()) {
+  if (auto* levels = Assets::Find<LevelsData>("LevelsData")) {
     state.playerLevel = levels->playerLevel();
     state.idLevel = levels->idLevel();
   }

@@ -70,7 +70,8 @@ void ConsoleWindow::OnGui() {
   ShowTitle();
   ImGui::Separator();
   for (const ConsoleVariable& variable : DebugConsole::variables()) {
-    ImGui::Checkbox(variable.name.c_str(), variable.value);
+    bool on = *variable.value;
+    if (ImGui::Checkbox(variable.name.c_str(), &on)) variable.Set(on);
   }
   ImGui::Separator();
   // A copy, since an action may change the list.

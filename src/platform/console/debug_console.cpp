@@ -8,6 +8,7 @@
 #include "platform/core/parse.h"
 #include "platform/core/run.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
 
 namespace clamber {
 namespace {
@@ -16,6 +17,8 @@ struct Offer {
   std::vector<ConsoleVariable> variables;
   std::vector<ConsoleAction> actions;
 };
+
+std::string PreferenceKey(const std::string& variable) { return "console." + variable; }
 
 int ParseArgument(const ConsoleAction& action, std::string_view text) {
   if (action.argument == ConsoleAction::Argument::None) {
@@ -40,16 +43,18 @@ const Item* FindNamed(const std::vector<Item>& items, std::string_view name) {
 
 }  // namespace
 
+void ConsoleVariable::Set(bool on) const {
+  *value = on;
+  Preferences::SetInt(PreferenceKey(name), on ? 1 : 0);
+}
+
 void DebugConsole::AddVariable(std::string name, bool& value) {
-  if (FindVariable(name) == nullptr) PerRun<Offer>().variables.push_back({std::move(name), &value});
+  if (FindNamed(variables(), name) != nullptr) return;
+  value = Preferences::GetInt(PreferenceKey(name), value ? 1 : 0) != 0;
+  PerRun<Offer>().variables.push_back({std::move(name), &value});
 }
 
 const std::vector<ConsoleVariable>& DebugConsole::variables() { return PerRun<Offer>().variables; }
-
-bool* DebugConsole::FindVariable(std::string_view name) {
-  const ConsoleVariable* variable = FindNamed(variables(), name);
-  return variable != nullptr ? variable->value : nullptr;
-}
 
 void DebugConsole::AddAction(ConsoleAction action) {
   auto& offered = PerRun<Offer>().actions;

@@ -14,6 +14,9 @@ namespace clamber {
 struct ConsoleVariable {
   std::string name;
   bool* value = nullptr;
+
+  /// Changes the value, for later runs too.
+  void Set(bool on) const;
 };
 
 struct ConsoleAction {
@@ -27,11 +30,10 @@ struct ConsoleAction {
 
 class DebugConsole {
  public:
-  /// `value` has to last the run.
+  /// `value` has to last the run. It takes what it was last set to in the console, if it ever was:
+  /// some switches are only read at start-up.
   static void AddVariable(std::string name, bool& value);
   static const std::vector<ConsoleVariable>& variables();
-  /// Null if there is none of that name.
-  static bool* FindVariable(std::string_view name);
 
   /// Offers the action for as long as its owner exists.
   static void AddAction(ConsoleAction action);

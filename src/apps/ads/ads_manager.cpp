@@ -50,9 +50,13 @@ void AdsManager::AdsEventDone(AdsEvent adsEvent) {
   for (std::size_t i = 0; i < config.interAds.size(); ++i) {
     InterAds& rule = config.interAds[i];
     if (rule.adsEvent != adsEvent) continue;
-    rule.eventsDone = SaturatingAdd(rule.eventsDone, 1);
-    if (rule.eventsDone >= rule.eventsNeed && rule.Show()) rule.eventsDone = 0;
-    Preferences::SetInt(CountKey(i), rule.eventsDone);
+    const auto setCount = [&rule, i](int count) {
+      rule.eventsDone = count;
+      Preferences::SetInt(CountKey(i), count);
+    };
+    // Saved before the ad, so that the moment counts even if showing it goes wrong.
+    setCount(SaturatingAdd(rule.eventsDone, 1));
+    if (rule.eventsDone >= rule.eventsNeed && rule.Show()) setCount(0);
   }
 }
 

@@ -21,6 +21,10 @@ float BannerHeight() { return 80 * adsview::ScreenScaling().y; }
 
 ADSSimulator::ADSSimulator(std::string_view key, AdSwitches switches) : LoggingADS(switches) {
   if (key.empty()) throw ArgumentEmptryOrNullException();
+  Intialize();
+}
+
+void ADSSimulator::Intialize() {
   LogInitialized();
   CreateWindows();
   CreateBanner();
@@ -75,7 +79,7 @@ void ADSSimulator::CreateBanner() {
 }
 
 bool ADSSimulator::DisplayBanner() {
-  if (!_bannerIsLoaded) return false;
+  if (!bannerIsLoaded()) return false;
   _bannerWindow->ShowWindow("");
   Canvas::SetBottomInset(BannerHeight() / Canvas::screenScale());
   return true;

@@ -14,6 +14,10 @@ class ADSSimulator final : public LoggingADS {
   /// Its windows call back into it, so it has to last the run. Refuses an empty key.
   ADSSimulator(std::string_view key, AdSwitches switches);
 
+  [[nodiscard]] bool bannerIsLoaded() const { return _bannerIsLoaded; }
+  [[nodiscard]] bool interstitialIsLoaded() const { return _interstitialIsLoaded; }
+  [[nodiscard]] bool rewardsVideoIsLoaded() const { return _rewardsVideoIsLoaded; }
+
   [[nodiscard]] bool bannerIsDisplaying() const { return _bannerWindow->isEnable(); }
   [[nodiscard]] bool interstitialIsDisplaying() const { return _interstitialWindow->isEnable(); }
   [[nodiscard]] bool rewardsVideoIsDisplaying() const { return _rewardsVideoWindow->isEnable(); }
@@ -29,15 +33,16 @@ class ADSSimulator final : public LoggingADS {
   bool DestroyBanner() override { return true; }
 
   void LoadInterstitial() override;
-  bool IsInterstitialAvailable() override { return useInterstitial() && _interstitialIsLoaded; }
+  bool IsInterstitialAvailable() override { return useInterstitial() && interstitialIsLoaded(); }
   bool ShowInterstitial(std::string_view placementName, Action onClose) override;
 
   void LoadRewardedVideo() override;
-  bool IsRewardedideoAvailable() override { return useRewardedVideo() && _rewardsVideoIsLoaded; }
+  bool IsRewardedideoAvailable() override { return useRewardedVideo() && rewardsVideoIsLoaded(); }
   bool ShowRewardedVideo(std::string_view placementName, Action onCompleted,
                          Action onClose) override;
 
  private:
+  void Intialize();
   void CreateWindows();
   void OnClickInterstitialClose();
   void OnCompletedRewardsVideo() { EndRewardsVideo(_onCompletedRewardsVideo); }

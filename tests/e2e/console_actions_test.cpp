@@ -27,7 +27,8 @@ TEST_F(ConsoleActionsTest, WhatTheyGrantIsSaved) {
 
 TEST_F(ConsoleActionsTest, TheMediationDebuggerOpensAtTheStartAfterItIsSwitchedOn) {
   Launch();
-  EXPECT_THAT(LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr("Mediation debugger"))));
+  EXPECT_THAT(LoggedLines(),
+              testing::Not(testing::Contains(testing::HasSubstr("Mediation debugger"))));
   DebugConsole::variables().back().Set(true);
   Restart();
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Mediation debugger")));

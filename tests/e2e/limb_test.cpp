@@ -3,6 +3,7 @@
 #include "gameplay/hazards/obstacle.h"
 #include "gameplay/items/item.h"
 #include "gameplay/tags.h"
+#include "platform/physics/collider.h"
 #include "playtest/bot/bot.h"
 
 namespace clamber {
@@ -84,6 +85,30 @@ TEST_F(LimbTest, ReviveGoesThroughWhenTheBalanceRunsShort) {
   ExpectWholeAgain();
   EXPECT_EQ(game->state().coins, 0);
   EXPECT_EQ(NameOf(playtest::PlayLevel(*game).outcome), "won");
+}
+
+TEST_F(LimbTest, OnlyAFreeLivingHandPicksUp) {
+  playtest::Course course = Shaft();
+  course.Add("coin", {10, 20});
+  Play(course);
+  game->StepSeconds(2);
+  const auto items = FindAll<Item>();
+  Item& coin = **std::find_if(items.begin(), items.end(),
+                              [](const Ref<Item>& item) { return item->type() == ItemType::Coin; });
+  coin.config.trigger->SetEnabled(false);  // No hand reaches for it of its own accord.
+  const auto takes = [&](const BallMover& ball) {
+    coin.gameObject().SetPosition({10, 20, 0});
+    game->Step(3);
+    coin.gameObject().SetPosition(ball.gameObject().position());
+    game->Step(3);
+    return coin.collected();
+  };
+
+  limb(0).alive = false;
+  limb(1).haveItem = true;
+  for (int i = 0; i < kLimbCount; ++i) EXPECT_FALSE(takes(limb(i))) << i;
+  limb(0).alive = true;
+  EXPECT_TRUE(takes(limb(0)));
 }
 
 TEST_F(LimbTest, CoinThatAlreadyTouchesTheBodyIsDelivered) {

@@ -1,5 +1,6 @@
 #include "playtest/course.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -52,6 +53,11 @@ TiledObject& Course::Add(std::string type, Vec2 position, Vec2 size) {
                           .position = position,
                           .size = size});
   return _map.objects.back();
+}
+
+TiledObject& Course::finish() {
+  return *std::find_if(_map.objects.begin(), _map.objects.end(),
+                       [](const TiledObject& object) { return object.type.ends_with("finish"); });
 }
 
 void Course::MakeRoomFor(Vec2 point) {

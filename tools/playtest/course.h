@@ -21,6 +21,9 @@ class Course {
   /// A point, or with a size a rectangle about `position`. The reference lasts until the next Add.
   TiledObject& Add(std::string type, Vec2 position, Vec2 size = {});
 
+  /// The reference lasts until the next Add.
+  TiledObject& finish();
+
   /// The contents of a level file.
   [[nodiscard]] std::string ToText() const { return WriteTiledMap(_map); }
 

@@ -58,7 +58,8 @@ void SteerTo(Driver& driver, Vec3 point, float tolerance) {
 
 void EnterFactory(Driver& driver) {
   ReachMenu(driver);
-  if (Driver::state().playerLevel < PlayerData::kFactoryLevel) SkipToLevel(driver, PlayerData::kFactoryLevel);
+  if (Driver::state().playerLevel < PlayerData::kFactoryLevel)
+    SkipToLevel(driver, PlayerData::kFactoryLevel);
   driver.WaitAndTap("factory");
   driver.WaitFor("exit");
   driver.Step(2);

@@ -5,7 +5,6 @@
 #include "gameplay/character/body_mover.h"
 #include "gameplay/levels/levels_manager.h"
 #include "platform/core/environment.h"
-#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -18,9 +17,9 @@ constexpr float kMinNoiseSpan = 5;
 constexpr float kMaxNoiseSpan = 10;
 
 /// In [−0.5, 0.5], and calmer as `remaining` falls to 0.
-float ShakeNoise(float remaining) {
-  const float x = Random::Range(kMinNoiseSpan, kMaxNoiseSpan);
-  const float y = Random::Range(kMinNoiseSpan, kMaxNoiseSpan);
+float ShakeNoise(RandomGenerator& random, float remaining) {
+  const float x = random.Range(kMinNoiseSpan, kMaxNoiseSpan);
+  const float y = random.Range(kMinNoiseSpan, kMaxNoiseSpan);
   return PerlinNoise(x * remaining, y * remaining) - 0.5F;
 }
 
@@ -75,12 +74,15 @@ void CameraMove::RefreshLimits() {
   // A level smaller than the view pins that axis to its centre.
   const Vec2 play = glm::max(Vec2(box.config.size) - view, 0.0F) / 2.0F;
   const Vec2 center(box.bounds().center);
-  _lowerLimit = center - play;
-  _upperLimit = center + play;
+  leftLimit = center.x - play.x;
+  rightLimit = center.x + play.x;
+  downLimit = center.y - play.y;
+  topLimit = center.y + play.y;
 }
 
 Vec3 CameraMove::Limit2Bound(Vec3 needPosition) const {
-  return {glm::clamp(Vec2(needPosition), _lowerLimit, _upperLimit), needPosition.z};
+  return {glm::clamp(Vec2(needPosition), Vec2(leftLimit, downLimit), Vec2(rightLimit, topLimit)),
+          needPosition.z};
 }
 
 Vec3 CameraMove::LimitIfBounded(Vec3 needPosition) const {
@@ -128,7 +130,7 @@ bool CameraMove::Fly(Vec3 from, Vec3 to, float period) {
 
 Vec3 CameraMove::NextShakeOffset() {
   const float remaining = _shakeDuration > 0 ? 1 - Clamp01(_shakeTime / _shakeDuration) : 0;
-  const Vec3 noise{ShakeNoise(remaining), ShakeNoise(remaining), 0};
+  const Vec3 noise{ShakeNoise(_shakeRandom, remaining), ShakeNoise(_shakeRandom, remaining), 0};
   _shakeTime += Time::delta();
   _isShaking = _shakeTime <= _shakeDuration;
   return noise * (_shakeForce * kShakePerForce * remaining);

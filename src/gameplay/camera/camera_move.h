@@ -3,6 +3,7 @@
 // from it, so the rig's position is the point looked at.
 #pragma once
 
+#include "platform/core/random.h"
 #include "platform/scene/game_object.h"
 
 namespace clamber {
@@ -18,6 +19,12 @@ class CameraMove final : public Component {
     float followTime = 0.5F;  ///< Seconds of smoothing.
     bool useBounds = true;    ///< Stay inside the current level's bounds.
   } config;
+
+  // How far the rig may go. All are 0 until the level's bounds have been measured.
+  float leftLimit = 0;
+  float rightLimit = 0;
+  float topLimit = 0;
+  float downLimit = 0;
 
   [[nodiscard]] CameraState currentState() const { return _currentState; }
 
@@ -44,8 +51,6 @@ class CameraMove final : public Component {
   Ref<BodyMover> _bodyMover;
   Vec3 _currentSpeed;
 
-  Vec2 _lowerLimit;  ///< Left and down.
-  Vec2 _upperLimit;  ///< Right and top.
   Ref<const BoxCollider> _boundsCollider;
   Vec2Int _limitsScreenSize;
 
@@ -62,6 +67,7 @@ class CameraMove final : public Component {
   float _shakeTime = 0;
   float _shakeDuration = 0;
   float _shakeForce = 0;
+  RandomGenerator _shakeRandom;
 };
 
 }  // namespace clamber

@@ -1,6 +1,7 @@
 #include "gameplay/character/body_mover.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -92,7 +93,8 @@ void BodyMover::IgroreBody(Collider& collider, bool ignore) {
   for (const auto& own : config.bodyColliders) Physics::IgnoreCollision(collider, *own, ignore);
 }
 
-void BodyMover::OnCreate() { _lastDamageTime = Time::now() - config.noDamagePeriod; }
+// A hazard strikes only on entry, so one that it spawns in has to be felt in the very first step.
+void BodyMover::OnCreate() { _lastDamageTime = std::numeric_limits<double>::lowest(); }
 
 void BodyMover::OnStart() { _ropeGravity = ropeWorld().gravity(); }
 

@@ -76,7 +76,7 @@ void DynamicWater::OnStep() {
   _timer -= Time::step();
   UpdatePhysics();
   if (_timer < 0) RandomSplash(_columns[_random.Range(0, config.quality)].top, config.forceWaves);
-  SmoothSpeeds();
+  Bezie();
   UpdateMeshes();
 }
 
@@ -107,7 +107,7 @@ void DynamicWater::UpdatePhysics() {
   }
 }
 
-void DynamicWater::SmoothSpeeds() {
+void DynamicWater::Bezie() {
   for (std::size_t i = 1; i + 1 < _columns.size(); ++i) {
     _columns[i].velocity = (1 - 2 * kNeighbourWeight) * _columns[i].velocity +
                            kNeighbourWeight * (_columns[i - 1].velocity + _columns[i + 1].velocity);

@@ -60,7 +60,8 @@ class DynamicWater final : public Component {
   void OnTriggerExit(const Contact& contact) override;
 
   void UpdatePhysics();
-  void SmoothSpeeds();
+  /// Smooths each column's speed with those of its neighbours.
+  void Bezie();
   void UpdateMeshes();
 
   void RandomSplash(Vec2 point, float force);

@@ -1,5 +1,6 @@
 #include "content/creature/rig.h"
 #include "gameplay/character/rope_solver.h"
+#include "gameplay/items/coin.h"
 #include "gameplay/tags.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
@@ -70,6 +71,27 @@ TEST_F(SteppingTest, AHandGrabsAtOpenAirOnlyAfterHalfASecondAndThenDrops) {
   RunSeconds(2);
   EXPECT_EQ(limb(kRightHand).currentState(), BallState::MidAir);
   EXPECT_TRUE(limb(kRightHand).canMove());
+}
+
+TEST_F(SteppingTest, AnyLimbCarriesAShowCoinUntilItTouchesTheBody) {
+  PlantAllLimbs();
+  BallMover& foot = limb(kRightFoot);
+  limb(kRightHand).gameObject().SetPosition({2, 2, 0});  // Out of the coin's way.
+  RunFrames(2);
+  const Ref<GameObject> coin = CreateObject("Coin", foot.gameObject().position());
+  int effects = 0;
+  const Template effect = [&effects](GameObject&) { ++effects; };
+  coin->Add<SphereCollider>({.radius = 0.1F, .isTrigger = true});
+  coin->Add<Coin>({.collectFX = effect});
+  RunFrames(3);
+  EXPECT_EQ(coin->parent(), &foot.gameObject());
+  EXPECT_TRUE(foot.haveItem && foot.isMoving);
+
+  coin->SetPosition(rig.head->position());
+  RunFrames(3);
+  EXPECT_FALSE(coin);
+  EXPECT_EQ(effects, 1);
+  EXPECT_TRUE(foot.canMove());
 }
 
 TEST_F(SteppingTest, LastingOverstretchTearsOffAFootBeforeAHand) {

@@ -63,5 +63,16 @@ TEST_F(PieceTest, AHandTakesACoinFromItsCarrierWhichThenStops) {
   EXPECT_EQ(Find("moving-coin", coin).FindChild("Traveller")->position(), Vec3(10, 17, 0));
 }
 
+TEST_F(PieceTest, AMovingDollIsCaughtAndWinsTheLevel) {
+  TiledObject& doll = course.finish();
+  doll.type = "moving-finish";
+  doll.position = {9, 20};
+  doll.properties = {{"moveX", 2.0}};
+  Play(course);
+  const GameObject& carrier = *Find("moving-finish", {doll.id}).FindChild("Traveller");
+  ASSERT_TRUE(game->StepUntil([&] { return carrier.position().x > 10.9; }));
+  EXPECT_TRUE(Steer({0, 1}, [] { return playtest::Driver::state().completed; }));
+}
+
 }  // namespace
 }  // namespace clamber

@@ -25,17 +25,19 @@ const Hazard kHazards[] = {
     {"CircularSaw", "circular-saw", {}, {kWide}},
     {"MovingCircular", "moving-circular-saw", {}, {kWide, kSideways}},
     {"MovingSpikes", "moving-spikes", {4, 1}},
+    {"MovingSpikes", "spikes", {4, 1}},
     {"Lava", "lava", {4, 2}},
     {"LavaGeyser", "geyser"},
     {"GasTrap", "gas"},
     {"Laser", "laser"},
+    {"Laser", "moving-laser", {}, {kSideways}},
 };
 
-/// A shaft down to a floor at y = 15.
+/// A shaft down to a floor at y = 15, where a laser is out of range of the walk-in.
 class DeadEndTest : public PieceTest {
  protected:
   DeadEndTest() {
-    course = Course({{10, 32}, {10, 6}});
+    course = Course({{10, 36}, {10, 6}});
     Add("wall", {10, 13}, {4, 4});
   }
 
@@ -57,8 +59,17 @@ TEST_P(HazardTest, KillsTheBodyAndTheReviveOfferFollows) {
   game->WaitFor("revive-video", 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, HazardTest, testing::ValuesIn(kHazards),
-                         [](const auto& test) { return test.param.reportedAs; });
+INSTANTIATE_TEST_SUITE_P(, HazardTest, testing::ValuesIn(kHazards), [](const auto& test) {
+  std::string name = test.param.type;
+  std::erase(name, '-');
+  return name;
+});
+
+TEST_F(PieceTest, AHazardAtTheStartIsFeltAtOnce) {
+  Add("lava", {10, 6}, {4, 4});
+  Play(course);
+  EXPECT_EQ(game->services().EventsNamed("player_die").size(), 1U);
+}
 
 TEST_F(DeadEndTest, APitLosesTheLevelButOnlyOnceTheBodyIsInIt) {
   Add("pit", {10, 17}, {4, 4});

@@ -89,6 +89,14 @@ TEST_F(MechanismsTest, AStabiliserRightsItsBodyTheShortWayAndLeavesAnUprightOne)
   }
 }
 
+TEST_F(MechanismsTest, AStabiliserCapsItsPullAndSkipsAnAxisThatIsNotFinite) {
+  EXPECT_EQ(Stabilizator::RightingSpin({}), Vec3());
+  EXPECT_NEAR(Stabilizator::RightingSpin(Euler(0, 0, 120)).value_or(Vec3()).z, -50 * kPi / 4, 0.01);
+  for (const float broken : {NAN, INFINITY}) {
+    EXPECT_FALSE(Stabilizator::RightingSpin(Quat(1, broken, 0, 0))) << broken;
+  }
+}
+
 TEST_F(MechanismsTest, TheLastRowOfAnActionShowsAndThenHides) {
   GameObject& a = CreateObject("A");
   GameObject& b = CreateObject("B");

@@ -1,6 +1,8 @@
 // Boxes and crumbling walls: a whole that limbs can plant on, and a hidden grid of its parts.
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "content/effects/effects.h"
 #include "content/level/models/breakable_models.h"
 #include "content/level/objects/piece_kit.h"
@@ -19,10 +21,13 @@ constexpr float kMostParts = 24;
 constexpr float kPartMass = 0.5F;
 /// A little smaller than its cell, so that a part can slip out from among the others.
 constexpr float kPartFit = 0.85F;
+// Newtons on each part: a box bursts, and a wall only slumps.
+constexpr float kBoxBlast = 220;
+constexpr float kCrumbleBlast = 60;
 
 Vec2 ReadSize(const LevelObject& source) {
   if (std::max(source.size().x, source.size().y) > kLongestSide) {
-    source.Fail("it may be at most 12 tiles a side");
+    source.Fail(fmt::format("it may be at most {} tiles a side", kLongestSide));
   }
   return source.size();
 }
@@ -69,7 +74,7 @@ Template ReadBox(LevelObject& source) {
     const Vec2Int grid = GridFor(size, 0.5F);
     Destruction::Config destruction = AddWholeAndParts(
         piece, size, grid, CrateMesh(size), SplinterMesh(size / Vec2(grid)), Color::Hex(0xFFE7C2));
-    destruction.explodeForce = 220;
+    destruction.explodeForce = kBoxBlast;
     piece.Add<Destruction>(std::move(destruction));
     piece.Add<Item>({.type = ItemType::Box, .trigger = AddReach(piece)});
   };
@@ -84,7 +89,7 @@ Template ReadCrumblingWall(LevelObject& source) {
                              StoneMesh(size / Vec2(grid)), Color::Hex(0xF3E6D4));
         destruction.signalPeriod = delay;
         destruction.destructOnTrigger = true;
-        destruction.explodeForce = 60;
+        destruction.explodeForce = kCrumbleBlast;
         piece.Add<Destruction>(std::move(destruction));
       };
 }

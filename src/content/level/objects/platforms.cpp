@@ -18,7 +18,12 @@ namespace clamber {
 namespace {
 
 constexpr float kChevronSpacing = 0.7F;
+/// Keeps rounding from costing the belt its last chevron.
+constexpr float kStepSlack = 0.999F;
 constexpr float kPlatformMass = 40;
+/// Shared out over a plank's length: a long one would otherwise tip further, and its ends drop
+/// further still.
+constexpr float kTipping = 24;
 
 }  // namespace
 
@@ -42,7 +47,7 @@ Template ReadConveyor(LevelObject& source) {
 
     // The chevrons run from under one roller to under the other, a whole number of steps.
     const float run = belt.size.y - belt.size.x;
-    const float step = run / std::ceil(run / kChevronSpacing) * 0.999F;
+    const float step = run / std::ceil(run / kChevronSpacing) * kStepSlack;
     const Template chevron = [width = belt.size.x](GameObject& block) {
       block.Add<MeshRenderer>({.mesh = ChevronMesh(width), .shadows = Shadows::None});
     };
@@ -69,8 +74,7 @@ Template ReadPlatform(LevelObject& source) {
                           .lockRotation = {.x = true, .y = true}});
     plank.Add<BallJoint>();
     plank.Add<Stabilizator>({.speed = stiffness});
-    // A long plank would otherwise tip further, and its ends drop further still.
-    plank.Add<SeeSaw>({.tipping = 24 / std::max(size.x, size.y)});
+    plank.Add<SeeSaw>({.tipping = kTipping / std::max(size.x, size.y)});
 
     // Limbs plant on the trigger, which their rays see; the body bumps into the solid.
     AddZone(plank, size);

@@ -55,7 +55,7 @@ void AddHintCard(GameObject& card, const std::string& text, Icon icon, Vec2 size
               Anchored(anchor::kLeft, {kHintMargin + iconSide / 2, 0}, Vec2(iconSide)))
         .Add<Image>({.sprite = Sprite::Of(icon, theme::kPurple)});
   }
-  AddWidget(card, "Text", Stretched(kHintMargin + iconSide, 8, kHintMargin, 8))
+  AddWidget(card, "hint-text", Stretched(kHintMargin + iconSide, 8, kHintMargin, 8))
       .Add<Label>({.text = text, .size = 42, .color = theme::kInk, .wrap = true});
 }
 

@@ -1,5 +1,6 @@
 #include "common/levels/levels_data.h"
 
+#include <limits>
 #include <map>
 
 #include <fmt/core.h>
@@ -90,6 +91,17 @@ TEST_F(LevelsDataTest, ASavedIndexOutsideTheGroupFallsBackAndKeepsThePlayerLevel
     record.LevelCompleted();
     EXPECT_NE(record.idLevel(), expected);
   }
+}
+
+TEST_F(LevelsDataTest, ThePlayerLevelStaysPositive) {
+  Save(3, 0);
+  EXPECT_EQ(Open(5).playerLevel(), 1);
+
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  Save(3, kHighest);
+  LevelsData& record = Open(5);
+  record.LevelCompleted();
+  EXPECT_EQ(record.playerLevel(), kHighest);
 }
 
 TEST_F(LevelsDataTest, StepsBackOnlyOnce) {

@@ -69,6 +69,11 @@ TEST_F(CoinsTest, ADamagedRecordGivesItsDefaultAndSparesTheOthers) {
   EXPECT_EQ(Saved("Engine.Coin.DataCoins.0.json.damaged")["Coins.0"]["totalCoins"], "many");
 }
 
+TEST_F(CoinsTest, ADebtIsDamage) {
+  dataFolder.Write("data/Engine.Coin.DataCoins.0.json", R"({"Coins.0": {"totalCoins": -3}})");
+  EXPECT_EQ(Balance().totalCoins(), 5);
+}
+
 TEST_F(CoinsTest, ASettingSavesAndAnnouncesOnlyRealChanges) {
   auto& setting = Assets::Add<SenserInfo>("setting", {.idData = 2});
   std::vector<bool> heard;

@@ -28,8 +28,10 @@ bool PlayerData::tutorialDone() { return Preferences::GetInt(kTutorialDone) == 1
 void PlayerData::SetTutorialClosed() { Preferences::SetInt(kTutorialClosed, 1); }
 
 bool PlayerData::showFPS() {
-  const bool* variable = DebugConsole::FindVariable("Show ADS");
-  return variable != nullptr && *variable;
+  for (const ConsoleVariable& variable : DebugConsole::variables()) {
+    if (variable.name == "Show ADS") return *variable.value;
+  }
+  return false;
 }
 
 }  // namespace clamber

@@ -1,5 +1,6 @@
 #include "apps/analytics/events_logger.h"
 
+#include "apps/analytics/app_metrica_events.h"
 #include "apps/analytics/events_debug.h"
 #include "apps/analytics/game_analytics_events.h"
 #include "apps/analytics/progress_events.h"
@@ -76,6 +77,7 @@ TEST_F(EventsLoggerTest, CompletesEachOpenSessionOnce) {
 }
 
 TEST_F(EventsLoggerTest, TheGameAnalyticsSinkMakesOneCallForEachReport) {
+  EventsLogger::AddEvent(std::make_shared<AppMetricaEvents>());  // It must add none of its own.
   EventsLogger::AddEvent(std::make_shared<GameAnalyticsEvents>());
   ReportOneOfEach();
 

@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include "game_test.h"
-#include "gameplay/items/item.h"
 #include "platform/assets/data_node.h"
 #include "playtest/bot/bot.h"
 
@@ -53,13 +52,6 @@ bool IsHurt() {
                                      [](const playtest::LimbInfo& limb) { return !limb.alive; });
 }
 
-int CoinsLying() {
-  const auto items = FindAll<Item>();
-  return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Ref<Item>& item) {
-    return item->type() == ItemType::Coin && !item->collected();
-  }));
-}
-
 class LevelsTest : public GameTest, public testing::WithParamInterface<std::string> {
  protected:
   /// On a fresh installation each time, so that no coins are left over to buy limbs with.
@@ -74,12 +66,12 @@ class LevelsTest : public GameTest, public testing::WithParamInterface<std::stri
 TEST_P(LevelsTest, NothingIsHurtOrTakenBeforeThePlayerSteers) {
   Open().WaitAndTap("accept");
   ASSERT_TRUE(game->StepUntil([] { return Driver::state().body.has_value(); }));
-  const int coins = CoinsLying();
+  const int coins = playtest::CoinsInLevel();
   EXPECT_GE(coins, kFewestCoins);
   EXPECT_LE(coins, kMostCoins);
 
   EXPECT_FALSE(game->StepUntil(IsHurt, kMenuSeconds));
-  EXPECT_EQ(CoinsLying(), coins);
+  EXPECT_EQ(playtest::CoinsInLevel(), coins);
   EXPECT_TRUE(Driver::CanTap("play"));
 }
 

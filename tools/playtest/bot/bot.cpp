@@ -15,13 +15,6 @@
 namespace clamber::playtest {
 namespace {
 
-int CoinsInLevel() {
-  const auto items = FindAll<Item>();
-  return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Ref<Item>& item) {
-    return item->type() == ItemType::Coin && !item->collected();
-  }));
-}
-
 bool CanSteer() { return PlayerData::gameCore && PlayerData::gameCore->canInput; }
 
 BotOutcome OutcomeNow() {
@@ -35,6 +28,13 @@ BotOutcome OutcomeNow() {
 std::string_view NameOf(BotOutcome outcome) {
   constexpr std::array<std::string_view, 4> kNames{"won", "died", "failed", "timeout"};
   return kNames.at(static_cast<std::size_t>(outcome));
+}
+
+int CoinsInLevel() {
+  const auto items = FindAll<Item>();
+  return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Ref<Item>& item) {
+    return item->type() == ItemType::Coin && !item->collected();
+  }));
 }
 
 BotResult PlayLevel(Driver& driver, const BotSettings& settings) {

@@ -27,6 +27,9 @@ struct BotResult {
   Vec3 position;         ///< Where it ended.
 };
 
+/// Those of the open level that have not been picked up.
+int CoinsInLevel();
+
 /// Starts the level if it has not been started, and plays until it is over or the time is up.
 BotResult PlayLevel(Driver& driver, const BotSettings& settings = {});
 

@@ -64,7 +64,8 @@ Template MachineOf(int jobSeconds) {
         .prepareWorkingPoint = root.AddChild("Prepare", {0, 0, -1.5F}),
         .workingPoint = root.AddChild("Work", {0, 0.5F, -1}),
         .workingAnimationID = 3,
-        .droppedMoneyPrefab = [](GameObject& coin) { coin.Add<DroppedMoney>(); },
+        .droppedMoneyPrefab =
+            [](GameObject& coin) { coin.Add<DroppedMoney>({.model = coin.Add<MeshRenderer>()}); },
         .moneySpawnPoint = root,
         .moneyDropPoint = root,
         .progressCanvas = shelf.Add<CanvasGroup>(),

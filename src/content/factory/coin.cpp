@@ -38,7 +38,6 @@ void BuildPopup(GameObject& root) {
 
 void BuildCoin(GameObject& root) {
   root.SetName("Money");
-  hall::AddModel(root, "money", Bundle);
 
   GameObject& reach = root.AddChild("Reach");
   reach.SetLayer(Layers::kUsable);
@@ -51,6 +50,7 @@ void BuildCoin(GameObject& root) {
   root.Add<meta::DroppedMoney>(
       {.startRotation = {-360, 90, 0},
        .flipYCurve = {{0, 0}, {0.3F, 0}, {0.7F, 1}, {0.85F, 0.85F}, {1, 1}},
+       .model = hall::AddModel(root, "money", Bundle).Get<MeshRenderer>(),
        .popup = BuildPopup,
        .pickUpParticle = AddPickUpBurst(root, theme::kGreen),
        .triggers = {reachTrigger, grabTrigger}});

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "engine/saving/object_saver.h"
+#include "engine/saving/save_batch.h"
 #include "platform/assets/assets.h"
 #include "platform/storage/save_file.h"
 
@@ -46,7 +47,9 @@ class SavedAsset : public DataAsset, public IData, public IResetData {
     return std::string(Record::kKeyPrefix) + std::to_string(_idData);
   }
 
-  void SaveData() final { File().Save(GetKey(), _data); }
+  void SaveData() final {
+    if (!SaveBatch::Defer(*this)) File().Save(GetKey(), _data);
+  }
 
   void ResetData(int idData) override {
     _idData = idData;

@@ -7,11 +7,6 @@
 #include "platform/ui/button.h"
 
 namespace clamber::meta {
-namespace {
-
-constexpr AnimatorId kRewardLoading = "reward_loading";
-
-}  // namespace
 
 void RewardButton::Offer(apps::RewardType type, const Object& owner, std::function<void()> reward) {
   config.button->onClick.Listen(owner, [this, type, &owner, reward = std::move(reward)] {
@@ -29,10 +24,13 @@ void RewardButton::CheckForVideo() {
 void RewardButton::AwaitVideo() {
   auto* ads = Services::Find<IAdMediation>();
   if (ads == nullptr) return;
-  _videoLoaded = ads->rewarded().onLoaded.Subscribe(*this, [this](const AdInfo&) {
-    _videoLoaded.Reset();
-    SetLoading(false);
-  });
+  _videoLoaded =
+      ads->rewarded().onLoaded.Subscribe(*this, [this](const AdInfo&) { OnRewardLoaded(); });
+}
+
+void RewardButton::OnRewardLoaded() {
+  _videoLoaded.Reset();
+  SetLoading(false);
 }
 
 void RewardButton::SetLoading(bool loading) {

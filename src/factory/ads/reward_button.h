@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "apps/ads/placements.h"
+#include "platform/animation/animator_id.h"
 #include "platform/core/event.h"
 #include "platform/scene/component.h"
 
@@ -17,6 +18,8 @@ namespace clamber::meta {
 
 class RewardButton final : public Component {
  public:
+  static constexpr AnimatorId kRewardLoading = "reward_loading";
+
   struct Config {
     Ref<Button> button;
     Ref<Animator> animator;
@@ -30,6 +33,7 @@ class RewardButton final : public Component {
 
  private:
   void AwaitVideo();
+  void OnRewardLoaded();
   void SetLoading(bool loading);
 
   Subscription _videoLoaded;

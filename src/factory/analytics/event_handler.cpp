@@ -57,15 +57,12 @@ void EventHandler::OnEnable() {
     _subscriptions.push_back(event.Subscribe(*this, handler));
   };
   for (const auto& exit : _exits) on(exit->onExit, [this] { OnExit(); });
-  for (const auto& zone : _factories) on(zone->onBuilded, [this] { Count(kFactoryBuilded); });
-  on(_foodDistributor->onTakeFood,
-     [this](int delivered) { CountTowardsMilestone(kFoodDelivered, delivered); });
-  on(_foodDistributor->onInteract, [this] { Count(kEnterFoodDistributor); });
-  on(_foodGenerator->onInteract, [this] { Count(kEnterFoodGenerator); });
+  for (const auto& zone : _factories) on(zone->onBuilded, [this] { OnFactoryBuilded(); });
+  on(_foodDistributor->onTakeFood, [this](int delivered) { OnTakeFood(delivered); });
+  on(_foodDistributor->onInteract, [this] { OnInteractWithDistributor(); });
+  on(_foodGenerator->onInteract, [this] { OnInteractWithGenerator(); });
   on(ProductionFactory::onSpawnMoney(), [this](DroppedMoney& money) { OnSpawnMoney(money); });
-  on(_metaData->onUpdate, [this](const Stat& stat) {
-    Count(fmt::format("{}_{}", kUpgradePurchased, NameOf(stat.type)));
-  });
+  on(_metaData->onUpdate, [this](const Stat& stat) { OnUpgradePurchased(stat); });
 }
 
 void EventHandler::OnStart() {
@@ -78,25 +75,37 @@ void EventHandler::OnExit() {
   Count(kExit);
 }
 
+void EventHandler::OnUpgradePurchased(const Stat& stat) {
+  Count(fmt::format("{}_{}", kUpgradePurchased, NameOf(stat.type)));
+}
+
 // The coin owns the subscription, and takes it along when it is collected or lost.
 void EventHandler::OnSpawnMoney(DroppedMoney& money) {
   money.onCollected.Listen(*this, [this](DroppedMoney&) {
-    if (isLive()) CountTowardsMilestone(kMoneyCollected, 1);
+    if (isLive()) OnMoneyCollected();
   });
 }
 
+int EventHandler::GetEventCounter(std::string_view name) const {
+  return _eventData->GetData(name).value;
+}
+
+int EventHandler::GetLastRecord(std::string_view name) const {
+  return _eventData->GetData(name).lastRecord;
+}
+
 void EventHandler::Count(std::string_view name) {
-  const int count = SaturatingAdd(_eventData->GetData(name).value, 1);
+  const int count = SaturatingAdd(GetEventCounter(name), 1);
   _eventData->UpdateData(name, count, 0);
   SendEvent(name, count);
 }
 
 void EventHandler::CountTowardsMilestone(std::string_view name, int amount) {
-  const EventCounter before = _eventData->GetData(name);
-  const int total = SaturatingAdd(before.value, amount);
+  const int lastRecord = GetLastRecord(name);
+  const int total = SaturatingAdd(GetEventCounter(name), amount);
   const int milestone = MilestoneOf(total);
   _eventData->UpdateData(name, total, milestone);
-  if (milestone > std::max(before.lastRecord, 0)) SendEvent(name, milestone);
+  if (milestone > lastRecord) SendEvent(name, milestone);
 }
 
 }  // namespace clamber::meta

@@ -17,6 +17,7 @@ class FoodGenerator;
 class IExit;
 class MetaData;
 class MetaEventData;
+struct Stat;
 
 class EventHandler final : public Component, public Injectable {
  public:
@@ -44,8 +45,16 @@ class EventHandler final : public Component, public Injectable {
   void OnDisable() override { _subscriptions.clear(); }
 
   void OnExit();
+  void OnFactoryBuilded() { Count(kFactoryBuilded); }
+  void OnTakeFood(int delivered) { CountTowardsMilestone(kFoodDelivered, delivered); }
+  void OnInteractWithDistributor() { Count(kEnterFoodDistributor); }
+  void OnInteractWithGenerator() { Count(kEnterFoodGenerator); }
+  void OnUpgradePurchased(const Stat& stat);
   void OnSpawnMoney(DroppedMoney& money);
+  void OnMoneyCollected() { CountTowardsMilestone(kMoneyCollected, 1); }
 
+  [[nodiscard]] int GetEventCounter(std::string_view name) const;
+  [[nodiscard]] int GetLastRecord(std::string_view name) const;
   void Count(std::string_view name);
   void CountTowardsMilestone(std::string_view name, int amount);
 

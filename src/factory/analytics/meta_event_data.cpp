@@ -9,6 +9,7 @@ void EventCounter::Serialize(Archive& archive) {
   archive.Field("Value", value);
   archive.Field("LastRecord", lastRecord);
   value = std::max(value, 0);
+  lastRecord = std::max(lastRecord, 0);
 }
 
 EventCounter MetaEventData::GetData(std::string_view name) const {

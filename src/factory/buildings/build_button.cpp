@@ -13,9 +13,8 @@ void BuildButton::Construct(Container& container) {
 
 void BuildButton::SetCost(int cost, CurrencyType currencyType) {
   _currencyData = FindCurrency(_currencies, currencyType);
-  _currencyUpdate = _currencyData->onUpdate().Subscribe(*this, [this](ParametersUpdate update) {
-    if (update.total >= _cost) config.button->SetInteractable(true);
-  });
+  _currencyUpdate = _currencyData->onUpdate().Subscribe(
+      *this, [this](ParametersUpdate update) { OnCurrencyUpdate(update); });
   _cost = cost;
   config.currencyIcon->SetSprite(_currencyData->currency().icon);
   config.costText->SetText(cost);
@@ -37,9 +36,14 @@ void BuildButton::OnStart() {
   if (!isVisible()) gameObject().SetActive(false);
 }
 
+void BuildButton::OnCurrencyUpdate(const ParametersUpdate& parameters) {
+  if (parameters.total >= _cost) config.button->SetInteractable(true);
+}
+
+// The building is saved first, so that a crash between the two files never costs the player.
 void BuildButton::PaidBuild() {
-  _currencyData->RemoveCoins(_cost);
-  Build();
+  if (_currencyData->totalCoins() >= _cost) Build();
+  _currencyData->RemoveCoins(_cost);  // Raises if the balance is short.
 }
 
 void BuildButton::Build() {

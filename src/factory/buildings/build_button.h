@@ -36,6 +36,7 @@ class BuildButton final : public Panel, public Injectable {
  private:
   void OnStart() override;
 
+  void OnCurrencyUpdate(const ParametersUpdate& parameters);
   void PaidBuild();
   void Build();
 

@@ -25,7 +25,8 @@ void Building::Interact(CharacterController& interactWith) {
   _buildButton->Show();
   _buildButton->SetCost(buildingConfig().buildCost, currencyType());
   _isInteracting = true;
-  _panelTaken = _buildButton->onTargetChanged.Subscribe(*this, [this] { LetGoOfPanel(); });
+  _panelTaken =
+      _buildButton->onTargetChanged.Subscribe(*this, [this] { OnTargetBuildingChanged(); });
   if (!_pulse.running()) _pulse = StartRoutine(PulseRoutine());
   onInteract.Invoke();
 }
@@ -72,9 +73,13 @@ void Building::OnDisable() { _panelPaid.Reset(); }
 
 void Building::OnTryBuild() {
   if (!_isInteracting) return;
+  const SaveBatch batch;  // With whatever this unlocks.
   SwitchState(BuildState::Builded, true);
   onBuilded.Invoke();
 }
+
+// The panel stays up, for its new holder.
+void Building::OnTargetBuildingChanged() { LetGoOfPanel(); }
 
 void Building::LeavePanel() {
   if (!_isInteracting) return;

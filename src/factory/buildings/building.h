@@ -61,6 +61,7 @@ class Building : public Component, public IInteractable, public Injectable {
   void OnDisable() override;
 
   void OnTryBuild();
+  void OnTargetBuildingChanged();
   void LeavePanel();
   void LetGoOfPanel();
   Routine PulseRoutine();

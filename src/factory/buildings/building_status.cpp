@@ -25,18 +25,21 @@ void BuildingStatus::SetCurrency(const Sprite& icon, int cost, CurrencyCoinsData
   config.icon->SetSprite(icon);
   config.amountText->SetText(cost);
   Tint(currencyData.totalCoins());
-  _currencyUpdate = currencyData.onUpdate().Subscribe(*this, [this](ParametersUpdate update) {
-    try {
-      Tint(update.total);
-    } catch (const NullReferenceError&) {
-      Log::Warning("Can't update buildings status!");
-    }
-  });
+  _currencyUpdate = currencyData.onUpdate().Subscribe(
+      *this, [this](ParametersUpdate update) { OnCurrencyUpdate(update); });
 }
 
 void BuildingStatus::OnCreate() {
   Close();
   config.amountText->SetText("");
+}
+
+void BuildingStatus::OnCurrencyUpdate(const ParametersUpdate& parameters) {
+  try {
+    Tint(parameters.total);
+  } catch (const NullReferenceError&) {
+    Log::Warning("Can't update buildings status!");
+  }
 }
 
 void BuildingStatus::Tint(int balance) {

@@ -9,6 +9,7 @@ namespace clamber {
 class CurrencyCoinsData;
 class Image;
 class Label;
+struct ParametersUpdate;
 struct Sprite;
 }  // namespace clamber
 
@@ -35,6 +36,7 @@ class BuildingStatus final : public Component {
  private:
   void OnCreate() override;
 
+  void OnCurrencyUpdate(const ParametersUpdate& parameters);
   void Tint(int balance);
 
   int _cost = 0;

@@ -101,8 +101,8 @@ void Employee::OnUpdate() {
 void Employee::OnTriggerEnter(const Contact& contact) {
   // Once only: one who is jostled out of a station and back in must not be served twice.
   if (!_targetInteractable || _reachedTarget) return;
-  if (contact.other.gameObject().FindInParents<IInteractable>() != _targetInteractable.get())
-    return;
+  const auto* touched = contact.other.gameObject().FindInParents<IInteractable>();
+  if (touched != _targetInteractable.get()) return;
   _reachedTarget = true;
   _targetInteractable->Interact(*this);
 }

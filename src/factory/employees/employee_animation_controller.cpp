@@ -10,21 +10,16 @@
 namespace clamber::meta {
 
 void EmployeeAnimationController::OnEnable() {
-  Employee& employee = *config.employee;
-  _subscriptions.push_back(employee.onStartWork.Subscribe(*this, [this](int workingID) {
-    config.animator->SetInteger(kWorkingId, workingID);
-    config.animator->SetBool(kWorking, true);
-  }));
-
-  const auto setOn = [this](Event<>& event, AnimatorId parameter, bool value) {
-    _subscriptions.push_back(event.Subscribe(
-        *this, [this, parameter, value] { config.animator->SetBool(parameter, value); }));
+  const auto on = [this](auto& event, auto handler) {
+    _subscriptions.push_back(event.Subscribe(*this, handler));
   };
-  setOn(employee.onStopWork, kWorking, false);
-  setOn(employee.onWaitingFood, kWaitFood, true);
-  setOn(employee.onReadyForWork, kWaitFood, false);
-  setOn(employee.onWaitingFreeFactory, kWaitFreeFactory, true);
-  setOn(employee.onStopWaitingFreeFactory, kWaitFreeFactory, false);
+  Employee& employee = *config.employee;
+  on(employee.onStartWork, [this](int workingID) { StartWorking(workingID); });
+  on(employee.onStopWork, [this] { StopWorking(); });
+  on(employee.onWaitingFood, [this] { StartWaitingFood(); });
+  on(employee.onReadyForWork, [this] { StopWaitingFood(); });
+  on(employee.onWaitingFreeFactory, [this] { StartWaitingFactory(); });
+  on(employee.onStopWaitingFreeFactory, [this] { StopWaitingFactory(); });
 }
 
 void EmployeeAnimationController::OnStart() {
@@ -51,9 +46,18 @@ void EmployeeAnimationController::OnUpdate() {
   config.animator->SetFloat(kSpeed, speed / config.agent->config.speed);
 }
 
+void EmployeeAnimationController::StartWorking(int workingID) {
+  config.animator->SetInteger(kWorkingId, workingID);
+  Set(kWorking, true);
+}
+
 void EmployeeAnimationController::EnableIdleTransition(bool enable) {
   _idleTransitionEnable = enable;
-  config.animator->SetBool(kIdleTransitionEnable, enable);
+  Set(kIdleTransitionEnable, enable);
+}
+
+void EmployeeAnimationController::Set(AnimatorId parameter, bool value) {
+  config.animator->SetBool(parameter, value);
 }
 
 }  // namespace clamber::meta

@@ -41,7 +41,14 @@ class EmployeeAnimationController final : public Component {
   void OnUpdate() override;
   void OnDisable() override { _subscriptions.clear(); }
 
+  void StartWorking(int workingID);
+  void StopWorking() { Set(kWorking, false); }
+  void StartWaitingFood() { Set(kWaitFood, true); }
+  void StopWaitingFood() { Set(kWaitFood, false); }
+  void StartWaitingFactory() { Set(kWaitFreeFactory, true); }
+  void StopWaitingFactory() { Set(kWaitFreeFactory, false); }
   void EnableIdleTransition(bool enable);
+  void Set(AnimatorId parameter, bool value);
 
   std::vector<Subscription> _subscriptions;
   bool _idleTransitionEnable = false;

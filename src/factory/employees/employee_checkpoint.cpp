@@ -23,8 +23,7 @@ void EmployeeCheckpoint::OnEnter(Employee& employee) {
   if (!_passingEmployee) _passingEmployee = employee;
   // One who is called up from the queue may enter again, and would wait for itself for ever.
   if (_passingEmployee == employee) return;
-  if (std::count(_employeesQueue.begin(), _employeesQueue.end(), Ref<Employee>(employee)) > 0)
-    return;
+  if (std::ranges::count(_employeesQueue, Ref<Employee>(employee)) > 0) return;
 
   _employeesQueue.emplace_back(employee);
   employee.SetTargetPoint(QueuePointOf(_employeesQueue.size() - 1), true);

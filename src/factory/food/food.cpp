@@ -21,15 +21,19 @@ void Food::SetParent(GameObject& parent, Vec3 position) {
 
 void Food::MoveToTarget(GameObject& target) {
   StopAllRoutines();
-  gameObject().SetParent(&target);
-  const Pose start{gameObject().localPosition(), gameObject().localRotation()};
-  StartRoutine(Ramp(config.flyDuration, [this, start](float t) {
-    const float lift = config.flyYCurve.Evaluate(t) * config.flyHeightOffset;
-    gameObject().SetLocalPosition(Lerp(start.position, Vec3(), t) + kUp * lift);
-    gameObject().SetLocalRotation(Lerp(start.rotation, Quat(), t));
-  }));
+  StartRoutine(Move(target));
 }
 
 void Food::ReturnToPool() { _generator->ReturnToPool(*this); }
+
+Routine Food::Move(Ref<GameObject> target) {
+  gameObject().SetParent(target.get());
+  const Pose start{gameObject().localPosition(), gameObject().localRotation()};
+  co_await Ramp(config.flyDuration, [&](float t) {
+    const float lift = config.flyYCurve.Evaluate(t) * config.flyHeightOffset;
+    gameObject().SetLocalPosition(Lerp(start.position, Vec3(), t) + kUp * lift);
+    gameObject().SetLocalRotation(Lerp(start.rotation, Quat(), t));
+  });
+}
 
 }  // namespace clamber::meta

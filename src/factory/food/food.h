@@ -39,6 +39,8 @@ class Food final : public Component, public Injectable {
   void ReturnToPool();
 
  private:
+  Routine Move(Ref<GameObject> target);
+
   Ref<FoodGenerator> _generator;
 };
 

@@ -33,15 +33,17 @@ void FoodDistributor::Interact(CharacterController& interactWith) {
 
 void FoodDistributor::OnStart() {
   InstantiateModel(_metaData->GetData(StatType::DistibutorCapacity).value);
-  _metaData->onUpdate.Listen(*this, [this](const Stat& stat) {
-    if (stat.type == StatType::DistibutorCapacity) InstantiateModel(stat.value);
-  });
+  _metaData->onUpdate.Listen(*this, [this](const Stat& stat) { OnUpdateMetaData(stat); });
   const int stored = std::min(_buildingsData->GetFoodCount(), _foodCapacity);
   while (foodCount() < stored) Store(_foodGenerator->CreateFood());
 }
 
 void FoodDistributor::OnUpdate() {
   if (_employeeWaitFood && !_food.empty()) GiveFood(*std::exchange(_employeeWaitFood, nullptr));
+}
+
+void FoodDistributor::OnUpdateMetaData(const Stat& stat) {
+  if (stat.type == StatType::DistibutorCapacity) InstantiateModel(stat.value);
 }
 
 void FoodDistributor::InstantiateModel(int capacity) {
@@ -90,6 +92,7 @@ Routine FoodDistributor::TakeFoodFrom(Ref<PlayerController> player) {
   } catch (const OperationCancelled& cancelled) {
     Log::Info("Food distributor take food delay {}", cancelled.what());
   }
+  const SaveBatch batch;  // Both events are counted in one record.
   _buildingsData->SetFoodCount(foodCount());
   _model->CloseCap();
   onTakeFood.Invoke(delivered);

@@ -17,6 +17,7 @@ class FoodDistributorModel;
 class FoodGenerator;
 class MetaData;
 class PlayerController;
+struct Stat;
 
 class FoodDistributor final : public ServiceObject, public Injectable {
  public:
@@ -42,6 +43,7 @@ class FoodDistributor final : public ServiceObject, public Injectable {
   void OnStart() override;
   void OnUpdate() override;
 
+  void OnUpdateMetaData(const Stat& stat);
   void InstantiateModel(int capacity);
   [[nodiscard]] GameObject& nextPivot() const;
   void Store(Food& food);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "factory/food/food_conveyor.h"
-#include "factory/player/player_controller.h"
+#include "factory/player/is_player.h"
 #include "platform/ui/fade.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -18,13 +18,16 @@ void FoodGenerator::Interact(CharacterController& interactWith) {
   auto* player = dynamic_cast<PlayerController*>(&interactWith);
   if (player == nullptr) return;
   config.foodConveyor->Init(*player);
-  Reset(1);
+  StopGenerating();
+  FadeCanvas(1);
   StartRoutine(Generate(player));
   onInteract.Invoke();
 }
 
 void FoodGenerator::StopInteract(CharacterController& interactWith) {
-  if (dynamic_cast<PlayerController*>(&interactWith) != nullptr) Reset(0);
+  if (!IsPlayer(interactWith)) return;
+  StopGenerating();
+  FadeCanvas(0);
 }
 
 Food& FoodGenerator::CreateFood() { return _foodFactory->Create(config.foodPrefab); }
@@ -66,10 +69,13 @@ Routine FoodGenerator::Generate(Ref<PlayerController> player) {
   config.playersFoodText->SetText("MAX");
 }
 
-void FoodGenerator::Reset(float displayAlpha) {
+void FoodGenerator::StopGenerating() {
   config.foodConveyor->Cancel();
   StopAllRoutines();
-  StartRoutine(FadeGroup(config.canvasGroup, displayAlpha, config.fadeTime));
+}
+
+void FoodGenerator::FadeCanvas(float targetAlpha) {
+  StartRoutine(FadeGroup(config.canvasGroup, targetAlpha, config.fadeTime));
 }
 
 }  // namespace clamber::meta

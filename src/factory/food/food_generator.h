@@ -47,8 +47,9 @@ class FoodGenerator final : public ServiceObject, public Injectable {
 
   Food& TakeFromPool();
   Routine Generate(Ref<PlayerController> player);
-  /// Gives up the item being made, and fades the display.
-  void Reset(float displayAlpha);
+  /// The item being made is given up.
+  void StopGenerating();
+  void FadeCanvas(float targetAlpha);
 
   Ref<Food::Factory> _foodFactory;
   std::vector<Ref<Food>> _foodPool;

@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 
 namespace clamber::meta {
@@ -39,6 +40,11 @@ void DroppedMoney::PickUp() {
   config.pickUpParticle->gameObject().SetParent(nullptr);
   onCollected.Invoke(*this);
   Destroy(gameObject());
+}
+
+void DroppedMoney::SetBuried(bool buried) {
+  const bool inHand = gameObject().parent() != nullptr;
+  config.model->SetEnabled(!buried || inHand);
 }
 
 Routine DroppedMoney::Flip(Vec3 targetPosition, Vec3 targetRotation) {

@@ -11,6 +11,7 @@
 
 namespace clamber {
 class CurrencyCoinsData;
+class MeshRenderer;
 class ParticleSystem;
 }  // namespace clamber
 
@@ -26,6 +27,7 @@ class DroppedMoney final : public Component, public Injectable, public IPickUp {
     Vec3 startRotation;      ///< Euler angles.
     /// Over the flight: 0 is the height it starts at, 1 the one it lands at.
     Curve flipYCurve{{0, 0}, {1, 1}};
+    Ref<MeshRenderer> model;
     Template popup;
     Ref<ParticleSystem> pickUpParticle;
     std::vector<Ref<Collider>> triggers;  ///< Off until it has landed.
@@ -41,7 +43,12 @@ class DroppedMoney final : public Component, public Injectable, public IPickUp {
 
   void PickUp() override;
 
+  /// A coin at the bottom of a heap is not drawn, until a hand pulls it out.
+  void SetBuried(bool buried);
+
  private:
+  void OnParentChanged() override { SetBuried(false); }
+
   Routine Flip(Vec3 targetPosition, Vec3 targetRotation);
 
   Ref<CurrencyCoinsData> _coinData;

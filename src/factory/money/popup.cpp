@@ -41,10 +41,10 @@ void Popup::Launch(Vec3 spawnPosition) {
   gameObject().Get<RectTransform>().SetScreenPosition(screenPoint);
   gameObject().SetLocalRotation({});
   _flying = true;
-  StartRoutine(FadeRoutine());
+  StartRoutine(Fade());
 }
 
-Routine Popup::FadeRoutine() {
+Routine Popup::Fade() {
   co_await Ramp(config.fadeTime, [this](float t) { config.canvasGroup->SetAlpha(t); });
   co_await Seconds(config.flyDuration);
   co_await Ramp(config.fadeTime, [this](float t) { config.canvasGroup->SetAlpha(1 - t); });

@@ -37,7 +37,7 @@ class Popup final : public Component, public Injectable {
   void OnUpdate() override;
 
   void Launch(Vec3 spawnPosition);
-  Routine FadeRoutine();
+  Routine Fade();
 
   bool _flying = false;
 };

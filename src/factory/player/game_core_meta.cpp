@@ -32,7 +32,7 @@ void GameCoreMeta::ExitMeta() { LeaveFactory(*this); }
 
 void GameCoreMeta::ClosePopup() {
   PlayerData::SetTutorialClosed();
-  config.tutorialGO->SetActive(false);
+  if (config.tutorialGO) config.tutorialGO->SetActive(false);
 }
 
 void GameCoreMeta::OnCreate() {

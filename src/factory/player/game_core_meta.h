@@ -22,7 +22,7 @@ class GameCoreMeta final : public Component {
     Ref<Joystick> joystick;
     /// 1.5 above the floor. The walk-in takes the character about 5 units along its forward axis.
     Ref<GameObject> spawnTransform;
-    Ref<GameObject> tutorialGO;
+    Ref<GameObject> tutorialGO;  ///< The pop-up that ClosePopup hides, if there is one.
     Ref<CanvasGroup> canvasGroup;
     float movePeriod = 0.3F;  ///< Seconds between steps.
   } config;

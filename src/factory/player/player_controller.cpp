@@ -42,7 +42,7 @@ std::vector<Ref<Food>> PlayerController::GiveFood() {
 }
 
 void PlayerController::OnStart() {
-  _foodCapacity = _metaData->GetData(StatType::PlayerCapacity).value;
+  SetFoodCapacity(_metaData->GetData(StatType::PlayerCapacity).value);
   _metaData->onUpdate.Listen(*this, [this](const Stat& stat) { OnUpdateMetaData(stat); });
 }
 
@@ -57,7 +57,7 @@ void PlayerController::OnTriggerExit(const Contact& contact) {
 }
 
 void PlayerController::OnUpdateMetaData(const Stat& stat) {
-  if (stat.type == StatType::PlayerCapacity) _foodCapacity = stat.value;
+  if (stat.type == StatType::PlayerCapacity) SetFoodCapacity(stat.value);
 }
 
 }  // namespace clamber::meta

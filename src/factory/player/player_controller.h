@@ -26,6 +26,7 @@ class PlayerController final : public CharacterController, public Injectable {
   [[nodiscard]] int takenFoodCount() const { return static_cast<int>(_takenFood.size()); }
   /// 0 until the first frame.
   [[nodiscard]] int foodCapacity() const { return _foodCapacity; }
+  void SetFoodCapacity(int capacity) { _foodCapacity = capacity; }
 
   /// Puts `food` on top of the stack, whatever the capacity. Anything else in the hand is lost.
   void TakeFood(Food& food);

@@ -127,7 +127,6 @@ Routine ProductionFactory::Work() {
   FadeCanvas(1);
   _isWorking = true;
   SaveTimer();
-  _factory->SaveDroppedMoney(droppedAmounts());
 
   for (std::int64_t now = UtcSeconds(); now < _endWorkTime; now = UtcSeconds()) {
     ShowProgress(_endWorkTime - now);
@@ -162,12 +161,21 @@ void ProductionFactory::SpawnMoney(int moneyAmount) {
             moneyAmount);
   coin.onCollected.Listen(*this, [this](DroppedMoney& money) { OnMoneyCollected(money); });
   _droppedMoney.push_back({coin, moneyAmount});
+  BuryOldCoins();
   onSpawnMoney().Invoke(coin);
 }
 
 void ProductionFactory::OnMoneyCollected(const DroppedMoney& money) {
   std::erase_if(_droppedMoney, [&money](const Coin& coin) { return coin.money.get() == &money; });
+  BuryOldCoins();
   _factory->SaveDroppedMoney(droppedAmounts());
+}
+
+void ProductionFactory::BuryOldCoins() {
+  int above = 0;
+  for (auto coin = _droppedMoney.rbegin(); coin != _droppedMoney.rend(); ++coin) {
+    if (coin->money) coin->money->SetBuried(above++ >= config.mostCoinsDrawn);
+  }
 }
 
 std::vector<int> ProductionFactory::droppedAmounts() const {

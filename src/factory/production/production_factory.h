@@ -50,6 +50,7 @@ class ProductionFactory final : public Component, public IInteractable, public I
     Ref<GameObject> moneyDropPoint;  ///< The centre of the ring that coins land on.
     float moneyDropMinRadius = 1;
     float moneyDropMaxRadius = 2;
+    int mostCoinsDrawn = 8;  ///< Older ones lie under these: there to be taken, but not drawn.
 
     float progressFadeTime = 0.5F;  ///< Seconds.
     Ref<CanvasGroup> progressCanvas;
@@ -100,6 +101,7 @@ class ProductionFactory final : public Component, public IInteractable, public I
 
   void SpawnMoney(int moneyAmount);
   void OnMoneyCollected(const DroppedMoney& money);
+  void BuryOldCoins();
   [[nodiscard]] std::vector<int> droppedAmounts() const;
 
   Ref<MetaData> _metaData;

@@ -57,6 +57,7 @@ Stat MetaData::GetData(StatType type) const {
 }
 
 void MetaData::Upgrade(StatType type) {
+  const SaveBatch batch;  // Every working machine may save its timer.
   if (Stat* stat = _data.Find(type)) {
     stat->Upgrade();
     onUpdate.Invoke(Stat(*stat));

@@ -39,8 +39,7 @@ void UpgradeElement::Init(MetaData& metaData, StatType dataType, CurrencyCoinsDa
   metaData.onUpdate.Listen(*this, [this](const Stat& stat) {
     if (stat.type == _dataType) UpdateInfo(stat, config.textTweenDuration);
   });
-  currencyData.onUpdate().Listen(
-      *this, [this](ParametersUpdate) { config.upgradeButton->SetInteractable(CanBuy()); });
+  currencyData.onUpdate().Listen(*this, [this](ParametersUpdate) { OnMoneyUpdate(); });
   config.upgradeButton->onClick.Listen(*this, [this] { BuyUpgrade(); });
   config.upgradeButtonByRewardAD->Offer(apps::RewardType::MetaUpgradeStat, *this,
                                         [this] { _metaData->Upgrade(_dataType); });
@@ -48,11 +47,15 @@ void UpgradeElement::Init(MetaData& metaData, StatType dataType, CurrencyCoinsDa
 
 void UpgradeElement::BuyUpgrade() {
   if (!CanBuy()) return;
-  _currencyData->RemoveCoins(_metaData->GetData(_dataType).upgradeCost);
+  const int cost = _metaData->GetData(_dataType).upgradeCost;
+  // The stat is saved first, so that a crash between the two files never costs the player.
   _metaData->Upgrade(_dataType);
+  _currencyData->RemoveCoins(cost);
 }
 
 void UpgradeElement::OnEnable() { config.upgradeButtonByRewardAD->CheckForVideo(); }
+
+void UpgradeElement::OnMoneyUpdate() { config.upgradeButton->SetInteractable(CanBuy()); }
 
 bool UpgradeElement::CanBuy() const {
   const Stat stat = _metaData->GetData(_dataType);

@@ -44,6 +44,7 @@ class UpgradeElement final : public Component {
  private:
   void OnEnable() override;
 
+  void OnMoneyUpdate();
   [[nodiscard]] bool CanBuy() const;
   void UpdateInfo(const Stat& stat, float seconds);
 

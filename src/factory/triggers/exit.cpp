@@ -4,7 +4,7 @@
 #include "common/player_data.h"
 #include "common/ui/fade_screen.h"
 #include "factory/employees/employee.h"
-#include "factory/player/player_controller.h"
+#include "factory/player/is_player.h"
 #include "platform/physics/contact.h"
 #include "platform/ui/button.h"
 
@@ -36,7 +36,7 @@ void ExitButton::OnStart() {
 void ExitTrigger::OnTriggerEnter(const Contact& contact) {
   GameObject& visitor = contact.other.gameObject();
   if (config.targetType == TargetType::Player) {
-    if (visitor.Find<PlayerController>() != nullptr) LeaveFactory(*this);
+    if (IsPlayer(contact.other)) LeaveFactory(*this);
   } else if (const auto* employee = visitor.Find<Employee>()) {
     if (employee->finishedWork()) Destroy(visitor);
   }

@@ -8,7 +8,7 @@ void TutorialController::Construct(Container& container) {
 
 void TutorialController::StartStage(int index, float delay) {
   _receiveStageIndex = index;
-  CallLater(delay, [this] { Announce(); });
+  CallLater(delay, [this] { StartStage(); });
 }
 
 void TutorialController::CompleteStage(int stageIndex, bool startNextStage, float startNextDelay) {
@@ -18,7 +18,7 @@ void TutorialController::CompleteStage(int stageIndex, bool startNextStage, floa
   if (startNextStage) StartStage(_receiveStageIndex, startNextDelay);
 }
 
-void TutorialController::Announce() {
+void TutorialController::StartStage() {
   if (_receiveStageIndex >= 0) onStartStage.Invoke(_receiveStageIndex);
 }
 

@@ -24,7 +24,8 @@ class TutorialController final : public Component, public Injectable {
   void CompleteStage(int stageIndex, bool startNextStage, float startNextDelay);
 
  private:
-  void Announce();
+  /// The announcement itself.
+  void StartStage();
 
   Ref<TutorialData> _tutorialData;
   int _receiveStageIndex = TutorialData::kNoStage;  ///< What the next announcement names.

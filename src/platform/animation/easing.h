@@ -4,14 +4,10 @@
 namespace clamber {
 
 enum class Ease {
-  Linear,
   InQuad,
   OutQuad,
-  InOutQuad,
   InOutSine,
-  OutBack,     ///< Overshoots once.
-  OutElastic,  ///< Overshoots and rings.
-  OutBounce,
+  OutBack,  ///< Overshoots once.
 };
 
 /// 0 at `t` = 0 and 1 at `t` = 1; `t` is clamped to that range.

@@ -33,11 +33,6 @@ class Tween {
   /// Stops it where it is. Does nothing if it has ended.
   void Kill() const;
 
-  /// For a routine to await. A tween that is killed has finished too.
-  [[nodiscard]] auto Finished() const {
-    return Until([tween = *this] { return !tween.running(); });
-  }
-
  private:
   explicit Tween(std::uint64_t id) : _id(id) {}
 

@@ -35,7 +35,6 @@ class NavMeshAgent final : public Component {
 
   /// A stopped agent keeps its destination, leaves its object alone and is in nobody's way. It
   /// resumes from the nearest ground to wherever its object is by then.
-  [[nodiscard]] bool isStopped() const { return _stopped; }
   void SetStopped(bool stopped);
 
  private:

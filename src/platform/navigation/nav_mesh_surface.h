@@ -1,7 +1,6 @@
 // The ground that agents walk on. A scene has one surface; it is baked, when the surface is
 // created, from its floors less the scene's NavMeshObstacles, active or not, and does not change
-// afterwards. Floors are level. The last bake of a run is kept, so loading the same scene again
-// costs nothing.
+// afterwards. Floors are level.
 #pragma once
 
 #include <memory>

@@ -1,14 +1,19 @@
+#include <span>
+
 #include "content/data/game_data.h"
 #include "content/factory/food/food_stations.h"
 #include "e2e/factory/factory_test.h"
 #include "factory/player/player_controller.h"
 #include "factory/stats/upgrade_element.h"
+#include "support/write_watcher.h"
 
 namespace clamber::playtest {
 namespace {
 
 using meta::BuildState;
 using meta::StatType;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class FactoryPurchasesTest : public FactoryTest {
  protected:
@@ -33,6 +38,21 @@ TEST_F(FactoryPurchasesTest, ZonesUnlockInAChainThatARestartCannotBreak) {
   EXPECT_EQ(Zone(2).currentState(), BuildState::Unlocked);
   EXPECT_EQ(Zone(3).currentState(), BuildState::Locked);
   EXPECT_EQ(Plot(1, 0).currentState(), BuildState::Unlocked);
+}
+
+TEST_F(FactoryPurchasesTest, WhatIsBoughtIsSavedBeforeItsPriceIsTaken) {
+  Arrive(6);
+  Driver::Console("GetMoney", "500");
+  const WriteWatcher writes(dataFolder.path() + "/data");
+
+  Build(driver, plan::ZonePad(0));
+  EXPECT_THAT(writes.Take(), ElementsAre(HasSubstr("Buildings"), HasSubstr("Coins")));
+
+  OpenUpgrades(driver);
+  driver.WaitAndTap("upgrade-Income");
+  const auto files = writes.Take();
+  ASSERT_GE(files.size(), 2);
+  EXPECT_THAT(std::span(files).last(2), ElementsAre(HasSubstr("MetaData."), HasSubstr("Coins")));
 }
 
 TEST_F(FactoryPurchasesTest, OnlyTheLastBuildingEnteredIsBuilt) {

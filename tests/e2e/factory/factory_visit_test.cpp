@@ -59,6 +59,24 @@ TEST_F(FactoryVisitTest, ANewcomerFollowsTheTutorialToItsEnd) {
                              "Meta_Playtime", "Meta_ExitsCount"}));
 }
 
+TEST_F(FactoryVisitTest, AMilestoneIsReportedOnceAndVisitsAreCountedOn) {
+  for (const int delivered : {30, 19, 1}) {
+    Arrive(0);
+    FindFirst<meta::FoodDistributor>()->onTakeFood.Invoke(delivered);
+    Restart();
+  }
+  const auto valuesOf = [events = driver.TakeEvents()](std::string_view name) {
+    std::vector<EventParams> values;
+    for (const JournalEntry& event : events) {
+      if (event.name == name) values.push_back(event.params);
+    }
+    return values;
+  };
+  const auto value = [](double number) { return EventParams{{"value", number}}; };
+  EXPECT_EQ(valuesOf("Meta_FoodDelivered"), (std::vector{value(25), value(50)}));
+  EXPECT_EQ(valuesOf("Meta_EntersCount"), (std::vector{value(1), value(2), value(3)}));
+}
+
 TEST_F(FactoryVisitTest, AJobPaysOnceAcrossRestartsAndTheCoinAndFoodComeBack) {
   SkipTutorial();
   Arrive(6);

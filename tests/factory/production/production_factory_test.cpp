@@ -2,13 +2,16 @@
 #include "factory/money/dropped_money.h"
 #include "gameplay/character/ball_mover.h"
 #include "platform/animation/animator.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "support/write_watcher.h"
 
 namespace clamber::meta {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class ProductionFactoryTest : public BareFactory {
@@ -105,6 +108,35 @@ TEST_F(ProductionFactoryTest, ASpeedUpgradeShortensTheSavedJobByItsOwnStepOnly) 
   ReopenAfter(20);
   EXPECT_EQ(savedEnd(), end - 9);
   EXPECT_THAT(label(), testing::MatchesRegex("2[01]/162"));
+}
+
+TEST_F(ProductionFactoryTest, AnUpgradeOfManyJobsAndTheEndOfAJobEachWriteTheRecordOnce) {
+  Open({.machines = 2, .storedFood = 2, .hiring = true});
+  RunUntil([this] { return machine(0).isWorking() && machine(1).isWorking(); });
+  const WriteWatcher writes(dataFolder.path() + "/data");
+
+  stats->Upgrade(StatType::IncomeSpeed);
+  EXPECT_THAT(writes.Take(), ElementsAre(HasSubstr("Buildings"), HasSubstr("MetaData")));
+  machine().CompleteWork();
+  EXPECT_THAT(writes.Take(), ElementsAre(HasSubstr("Buildings"))) << "Timer and coin swap at once";
+}
+
+TEST_F(ProductionFactoryTest, AHeapKeepsEveryCoinButDrawsOnlyItsTopAndWhatAHandHolds) {
+  Open({.machines = 1});
+  const int shown = machine().config.mostCoinsDrawn;
+  plots.front()->SaveDroppedMoney(std::vector(shown + 2, 100));
+  ReopenAfter(0);
+  const auto coins = FindAll<DroppedMoney>();
+  ASSERT_EQ(coins.size(), shown + 2);
+  const auto drawn = [&](int index) { return coins.at(index)->config.model->enabled(); };
+  EXPECT_FALSE(drawn(0) || drawn(1));
+  EXPECT_TRUE(drawn(2));
+
+  coins[0]->gameObject().SetParent(&player->gameObject());
+  EXPECT_TRUE(drawn(0));
+  coins.back()->onCollected.Invoke(*coins.back());
+  EXPECT_TRUE(drawn(0) && drawn(1));
+  EXPECT_EQ(savedCoins().size(), shown + 1);
 }
 
 TEST_F(ProductionFactoryTest, TheProgressStaysInRangeWhenTheClockGoesBack) {

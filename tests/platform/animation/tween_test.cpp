@@ -12,23 +12,16 @@ using TweenTest = AppTest;
 
 constexpr float kTick = 1.0F / 32;
 
-Routine Await(Tween tween, bool* finished) {
-  co_await tween.Finished();
-  *finished = true;
-}
-
-TEST_F(TweenTest, EasesToExactlyOneAndCanBeAwaited) {
+TEST_F(TweenTest, EasesToExactlyOneAndEnds) {
   auto& owner = CreateObject("Owner").Add<Component>();
   std::vector<float> seen;
-  bool finished = false;
   const Tween tween = Tween::Start(owner, 2 * kTick, [&](float t) { seen.push_back(t); });
-  owner.StartRoutine(Await(tween, &finished));
 
   RunFrames(1, kTick);
-  EXPECT_FALSE(finished);
+  EXPECT_TRUE(tween.running());
   RunFrames(3, kTick);
   EXPECT_THAT(seen, ElementsAre(0.75F, 1));
-  EXPECT_TRUE(finished);
+  EXPECT_FALSE(tween.running());
 }
 
 TEST_F(TweenTest, EndsWhenKilledEvenFromInsideOrWhenItsOwnerIsDestroyed) {
@@ -58,7 +51,7 @@ TEST_F(TweenTest, ARampStartsAtOnce) {
 }
 
 TEST(EasingTest, EveryEaseIsContinuousFromZeroToOne) {
-  for (int ease = 0; ease <= static_cast<int>(Ease::OutBounce); ++ease) {
+  for (int ease = 0; ease <= static_cast<int>(Ease::OutBack); ++ease) {
     float last = 0;
     for (int i = 0; i <= 1000; ++i) {
       const float value = Eased(static_cast<Ease>(ease), static_cast<float>(i) / 1000);

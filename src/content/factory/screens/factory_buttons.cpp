@@ -62,8 +62,9 @@ meta::RewardButton& AddRewardButton(GameObject& parent, std::string name, const 
   auto& animator = object.Add<Animator>(
       {.parts = {icon, spinner},
        .states = {{"ready"}, {"loading", spin}},
-       .transitions = {{.to = "loading", .when = OnBool("reward_loading")},
-                       {.to = "ready", .when = OnBool("reward_loading", false)}}});
+       .transitions = {
+           {.to = "loading", .when = OnBool(meta::RewardButton::kRewardLoading)},
+           {.to = "ready", .when = OnBool(meta::RewardButton::kRewardLoading, false)}}});
   return object.Add<meta::RewardButton>(
       {.button = MakeSwitchable(button, theme::kGreen), .animator = animator});
 }

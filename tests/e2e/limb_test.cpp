@@ -4,6 +4,7 @@
 #include "gameplay/items/item.h"
 #include "gameplay/tags.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "playtest/bot/bot.h"
 
 namespace clamber {
@@ -123,6 +124,19 @@ TEST_F(LimbTest, CoinThatAlreadyTouchesTheBodyIsDelivered) {
   game->StepSeconds(2);
   EXPECT_EQ(game->state().coins, 1);
   EXPECT_FALSE(body().HaveItem());
+}
+
+TEST_F(LimbTest, CarryingHandThatIsBuriedAtASeamComesOut) {
+  playtest::Course course = Shaft();
+  for (const float y : {9.0F, 13.0F}) course.Add("wall", {6, y}, {4, 4});
+  Play(course);
+  BallMover& hand = limb(0);
+  hand.Carry(nullptr);
+  game->Step(2);
+  hand.config.rigidbody->SetPosition({6.5F, 11, 0});
+
+  game->StepSeconds(1);
+  EXPECT_GT(hand.gameObject().position().x, 8);
 }
 
 }  // namespace

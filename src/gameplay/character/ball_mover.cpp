@@ -18,6 +18,7 @@ namespace clamber {
 namespace {
 
 constexpr float kGripShare = 0.5F;  // Of the limb's radius.
+constexpr float kBuriedRadius = 0.01F;
 
 constexpr float kReelInRopeScale = 0.5F;
 constexpr float kReeledInStretch = 0.25F;
@@ -54,6 +55,21 @@ void BallMover::OnUpdate() {
 
 void BallMover::OnStep() {
   if (_currentState == BallState::Picked) MoveToWall();
+  if (_currentState == BallState::MidAir && haveItem) KeepOutOfWalls();
+}
+
+// Where two walls meet, each pushes a sunken limb into the other. A free limb gets out with its
+// next step; one that carries something takes none, and would tether the body for good.
+void BallMover::KeepOutOfWalls() {
+  RigidBody& rigidbody = *config.rigidbody;
+  const Vec3 position = rigidbody.position();
+  std::array<Collider*, 1> wall{};
+  if (Physics::OverlapSphere(position, kBuriedRadius, wall, config.wallsLayer) == 0) return;
+
+  if (const auto hit = Physics::Linecast(_body->headPosition(), position, config.wallsLayer)) {
+    rigidbody.SetPosition(hit->point + hit->normal * _radius);
+    rigidbody.SetVelocity({});
+  }
 }
 
 void BallMover::SwitchState() {

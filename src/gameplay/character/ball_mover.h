@@ -100,6 +100,7 @@ class BallMover final : public Component {
   void SetRopeScale(float scale);
   void AttachTo(Collider& wall, Vec3 position);
   [[nodiscard]] bool KeepsItsGrip();
+  void KeepOutOfWalls();
 
   void AimAt(Vec3 point, Ref<GameObject> target);
   void MoveToWall();

@@ -41,6 +41,8 @@ constexpr PieceType kPieceTypes[] = {
 
 }  // namespace
 
+std::span<const PieceType> PieceTypes() { return kPieceTypes; }
+
 const PieceType* FindPieceType(std::string_view name) {
   for (const PieceType& type : kPieceTypes) {
     if (type.name == name) return &type;

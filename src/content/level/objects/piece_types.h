@@ -5,6 +5,7 @@
 // A new type is a reader, a row in piece_types.cpp and a row in docs/levels.md.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "content/level/level_object.h"
@@ -19,6 +20,8 @@ struct PieceType {
   TiledShape shape;
   PieceReader* read;
 };
+
+std::span<const PieceType> PieceTypes();
 
 /// Null for an unknown name.
 const PieceType* FindPieceType(std::string_view name);

@@ -40,6 +40,6 @@ install_packages() {
 # build PRESET [TARGET]
 build() (
   cd "$root" || exit
-  [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+  cmake --preset "$1" --log-level=WARNING
   cmake --build --preset "$1" --target "${2:-all}"
 )

@@ -87,6 +87,11 @@ TEST_F(AdsTest, TheBannerCoversNoButton) {
   for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(360, 840), Vec2Int(1280, 720)}) {
     SkipToLevel(Launch({.size = size}), PlayerData::kFactoryLevel);
     ExpectNothingUnderTheBanner();
+    game->Tap("shop");
+    game->WaitFor("exit");
+    game->StepSeconds(1);
+    ExpectNothingUnderTheBanner();
+    game->Tap("exit");
     EnterFactory(*game);
     ExpectNothingUnderTheBanner();
     LeaveFactory(*game);

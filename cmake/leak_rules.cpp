@@ -15,4 +15,4 @@ const char* __lsan_default_options() { return "print_suppressions=0"; }
 /// Keeps the driver loaded, since a library that is gone cannot be told by its name.
 int dlclose(void* /*library*/) { return 0; }
 
-}
+}  // extern "C"

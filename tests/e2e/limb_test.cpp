@@ -126,17 +126,17 @@ TEST_F(LimbTest, CoinThatAlreadyTouchesTheBodyIsDelivered) {
   EXPECT_FALSE(body().HaveItem());
 }
 
-TEST_F(LimbTest, CarryingHandThatIsBuriedAtASeamComesOut) {
+TEST_F(LimbTest, LooseLimbsThatAreBuriedAtASeamComeOut) {
   playtest::Course course = Shaft();
   for (const float y : {9.0F, 13.0F}) course.Add("wall", {6, y}, {4, 4});
   Play(course);
-  BallMover& hand = limb(0);
-  hand.Carry(nullptr);
+  limb(0).Carry(nullptr);
+  limb(1).LetGo();
   game->Step(2);
-  hand.config.rigidbody->SetPosition({6.5F, 11, 0});
+  for (const int hand : {0, 1}) limb(hand).config.rigidbody->SetPosition({6.5F, 11, 0});
 
   game->StepSeconds(1);
-  EXPECT_GT(hand.gameObject().position().x, 8);
+  for (const int hand : {0, 1}) EXPECT_GT(limb(hand).gameObject().position().x, 8) << hand;
 }
 
 }  // namespace

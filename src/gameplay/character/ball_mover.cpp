@@ -55,18 +55,20 @@ void BallMover::OnUpdate() {
 
 void BallMover::OnStep() {
   if (_currentState == BallState::Picked) MoveToWall();
-  if (_currentState == BallState::MidAir && haveItem) KeepOutOfWalls();
+  if (_currentState == BallState::MidAir) KeepOutOfWalls();
 }
 
-// Where two walls meet, each pushes a sunken limb into the other. A free limb gets out with its
-// next step; one that carries something takes none, and would tether the body for good.
+// Where two walls meet, each pushes a sunken limb into the other. A limb that takes no step,
+// because it carries something or the creature swims, would then tether the body for good.
 void BallMover::KeepOutOfWalls() {
   RigidBody& rigidbody = *config.rigidbody;
   const Vec3 position = rigidbody.position();
   std::array<Collider*, 1> wall{};
   if (Physics::OverlapSphere(position, kBuriedRadius, wall, config.wallsLayer) == 0) return;
 
-  if (const auto hit = Physics::Linecast(_body->headPosition(), position, config.wallsLayer)) {
+  // A limb that has only just let go is still on the surface, and comes off it by itself.
+  const auto hit = Physics::Linecast(_body->headPosition(), position, config.wallsLayer);
+  if (hit && Distance(hit->point, position) > _radius) {
     rigidbody.SetPosition(hit->point + hit->normal * _radius);
     rigidbody.SetVelocity({});
   }

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::int64_t allocations = 0;
+thread_local std::int64_t allocations = 0;
 
 }  // namespace
 

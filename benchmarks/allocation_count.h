@@ -4,7 +4,7 @@
 
 namespace clamber::playtest {
 
-/// Calls of `operator new` in this process so far.
+/// Calls of `operator new` on this thread so far.
 std::int64_t AllocationCount();
 
 }  // namespace clamber::playtest

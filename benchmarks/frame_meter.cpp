@@ -5,25 +5,26 @@
 
 namespace clamber::playtest {
 
-void ReportFrames(benchmark::State& state, Driver& driver) {
-  const Stats stats = driver.TakeStats();
+FrameMeter::FrameMeter(Driver& driver) : _driver(driver) {
+  driver.TakeStats();
+  driver.SetFrameHooks(
+      {.before = [this] { _allocationsBefore = AllocationCount(); },
+       .after = [this] { _allocatingFrames += AllocationCount() > _allocationsBefore ? 1 : 0; }});
+}
+
+void FrameMeter::Report(benchmark::State& state) {
+  const Stats stats = _driver.TakeStats();
   state.counters["p50_ms"] = stats.frameMsP50;
   state.counters["p99_ms"] = stats.frameMsP99;
   state.counters["max_ms"] = stats.frameMsMax;
   state.counters["physics_ms"] = stats.physicsMs;
-  if (Log::errorCount() > 0) state.SkipWithError("The game logged errors");
+  state.counters["frames"] = stats.frames;
+  state.counters["frames_allocating"] = _allocatingFrames;
+  RequireNoErrors(state);
 }
 
-void MeasureFrames(benchmark::State& state, Driver& driver) {
-  driver.TakeStats();
-  int allocatingFrames = 0;
-  for ([[maybe_unused]] const auto& iteration : state) {
-    const std::int64_t before = AllocationCount();
-    driver.Step();
-    allocatingFrames += AllocationCount() > before ? 1 : 0;
-  }
-  ReportFrames(state, driver);
-  state.counters["frames_allocating"] = allocatingFrames;
+void RequireNoErrors(benchmark::State& state) {
+  if (Log::errorCount() > 0) state.SkipWithError("The game logged errors");
 }
 
 }  // namespace clamber::playtest

@@ -1,4 +1,5 @@
-// What every benchmark reports about the frames that it ran.
+// Measures the frames that a driver runs while the meter exists, whoever does the stepping. Only
+// the game's own work is in the figures: neither the bot's nor the drawing.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -7,11 +8,24 @@
 
 namespace clamber::playtest {
 
-/// Adds the median, p99 and worst frame since the driver's statistics were last taken, and the mean
-/// share of physics, all in milliseconds.
-void ReportFrames(benchmark::State& state, Driver& driver);
+class FrameMeter {
+ public:
+  explicit FrameMeter(Driver& driver);
+  FrameMeter(const FrameMeter&) = delete;
+  FrameMeter& operator=(const FrameMeter&) = delete;
+  ~FrameMeter() { _driver.SetFrameHooks({}); }
 
-/// Runs one frame for each iteration, and reports on them and on how often they allocated.
-void MeasureFrames(benchmark::State& state, Driver& driver);
+  /// Adds the median, p99 and worst frame, the mean share of physics, and how many of the frames
+  /// allocated.
+  void Report(benchmark::State& state);
+
+ private:
+  Driver& _driver;
+  std::int64_t _allocationsBefore = 0;
+  int _allocatingFrames = 0;
+};
+
+/// The figures of a game that went wrong are worth nothing.
+void RequireNoErrors(benchmark::State& state);
 
 }  // namespace clamber::playtest

@@ -88,9 +88,11 @@ void Driver::Step(int frames) {
     if (_stick) HoldStick();
     _clock += seconds;
     const double physicsBefore = Physics::secondsSimulating();
+    if (_hooks.before) _hooks.before();
     _frameMs.push_back(
         static_cast<float>(MillisecondsOf([&] { _app->Frame(static_cast<float>(seconds)); })));
     _physicsSeconds += Physics::secondsSimulating() - physicsBefore;
+    if (_hooks.after) _hooks.after();
   }
 }
 
@@ -220,7 +222,7 @@ Stats Driver::TakeStats() {
   return stats;
 }
 
-std::shared_ptr<const Texture> Driver::Look() {
+const Stats& Driver::Draw() {
   if (!_easel) {
     _easel = std::make_unique<Easel>(_settings.size);
     // The very first frame also compiles the shaders, which says nothing about the frame rate.
@@ -229,6 +231,11 @@ std::shared_ptr<const Texture> Driver::Look() {
   _lastShot.drawMs = MillisecondsOf([&] { _easel->renderer.DrawOffscreen(); });
   _lastShot.drawCalls = _easel->renderer.stats().drawCalls;
   _lastShot.triangles = _easel->renderer.stats().triangles;
+  return _lastShot;
+}
+
+std::shared_ptr<const Texture> Driver::Look() {
+  Draw();
   return _easel->renderer.ReadFrame();
 }
 

@@ -59,6 +59,12 @@ struct Stats {
   double drawMs = 0;
 };
 
+/// For measuring, while a bot or a journey does the stepping. Either may be empty.
+struct FrameHooks {
+  std::function<void()> before;
+  std::function<void()> after;
+};
+
 /// Only one may exist at a time.
 class Driver {
  public:
@@ -116,7 +122,10 @@ class Driver {
   [[nodiscard]] static bool CanTap(std::string_view widget);
 
   Stats TakeStats();
-  /// Draws the present frame.
+  void SetFrameHooks(FrameHooks hooks) { _hooks = std::move(hooks); }
+  /// Draws the present frame, and answers the figures of that drawing only.
+  const Stats& Draw();
+  /// The same, answering the picture.
   std::shared_ptr<const Texture> Look();
   /// The same into a PNG file.
   void Shot(const std::string& file);
@@ -144,6 +153,7 @@ class Driver {
   std::vector<float> _frameMs;
   double _physicsSeconds = 0;
   Stats _lastShot;
+  FrameHooks _hooks;
 };
 
 }  // namespace clamber::playtest

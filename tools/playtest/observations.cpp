@@ -57,10 +57,10 @@ std::vector<ObjectInfo> FindObjects(std::string_view componentType) {
 
 int CountObjects() { return CountDescendants(Scenes::top()); }
 
-double ResidentMegabytes() {
+double ResidentMegabytes(const std::string& process) {
   double totalPages = 0;
   double residentPages = 0;
-  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+  std::ifstream("/proc/" + process + "/statm") >> totalPages >> residentPages;
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 

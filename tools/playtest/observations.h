@@ -53,6 +53,7 @@ std::vector<ObjectInfo> FindObjects(std::string_view componentType);
 /// Active or not.
 int CountObjects();
 
-double ResidentMegabytes();
+/// Of this process, or of the one with that id.
+double ResidentMegabytes(const std::string& process = "self");
 
 }  // namespace clamber::playtest

@@ -1,0 +1,32 @@
+// What the benchmarks start from: a fresh installation at its menu, wearing the skin with the most
+// triangles. Its saves go to TMPDIR, whose disk therefore counts in the frames that save.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "playtest/driver.h"
+#include "support/temp_folder.h"
+
+namespace clamber::playtest {
+
+struct BusyGame {
+  /// The data folder of `settings` is not used.
+  explicit BusyGame(DriverSettings settings = {});
+
+  /// Into the factory, until all twelve machines are built and have their workers.
+  void FillFactory();
+
+  const int skin;
+  const TempFolder folder;
+  Driver driver;
+};
+
+int ListedLevelCount();
+
+/// Runs a benchmark once for each listed level, with the level's number as its argument.
+void ForEachLevel(benchmark::internal::Benchmark* benchmark);
+
+/// For a benchmark whose figures are its counters, not its time.
+void Once(benchmark::internal::Benchmark* benchmark);
+
+}  // namespace clamber::playtest

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 
 #include "platform/core/environment.h"
+#include "platform/core/run.h"
 #include "platform/render/gl/device.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -73,8 +75,24 @@ void main() {
   oColor = vec4(texel.rgb, 1.0) * vColor * (texel.a * clamp(vFade.y + 0.5, 0.0, 1.0));
 })";
 
-float DistanceFromCamera(const Canvas* canvas) {
-  return PlacementOf(canvas->gameObject()).toScreen[2].z;
+struct CanvasTurn {
+  /// On the screen or not, sort order, nearness to the camera, place among the live canvases.
+  std::tuple<bool, int, float, std::size_t> order;
+  const Canvas* canvas;
+};
+
+/// The list is kept from frame to frame, so that drawing does not allocate.
+const std::vector<CanvasTurn>& CanvasesFromTheBack() {
+  auto& turns = PerRun<std::vector<CanvasTurn>>();
+  turns.clear();
+  for (const Canvas* canvas : Canvas::all()) {
+    const bool onScreen = canvas->config.space == CanvasSpace::Screen;
+    const float nearness = onScreen ? 0 : -PlacementOf(canvas->gameObject()).toScreen[2].z;
+    turns.push_back({{onScreen, canvas->config.sortOrder, nearness, turns.size()}, canvas});
+  }
+  std::sort(turns.begin(), turns.end(),
+            [](const CanvasTurn& a, const CanvasTurn& b) { return a.order < b.order; });
+  return turns;
 }
 
 void Scissor(const Rect& clip) {
@@ -86,16 +104,6 @@ void Scissor(const Rect& clip) {
 }  // namespace
 
 void CollectOverlay(DrawList& list) {
-  std::vector<Canvas*> canvases = Canvas::all();
-  const auto firstOnScreen = std::find_if(canvases.begin(), canvases.end(), [](const Canvas* one) {
-    return one->config.space == CanvasSpace::Screen;
-  });
-  std::stable_sort(canvases.begin(), firstOnScreen, [](const Canvas* a, const Canvas* b) {
-    if (a->config.sortOrder != b->config.sortOrder)
-      return a->config.sortOrder < b->config.sortOrder;
-    return DistanceFromCamera(a) > DistanceFromCamera(b);
-  });
-
   list.Clear();
   const WidgetVisitor draw = [&list](const GameObject& object, const Placement& placement) {
     if (placement.alpha <= 0) return;
@@ -106,7 +114,7 @@ void CollectOverlay(DrawList& list) {
       graphic->Draw(list, placement);
     }
   };
-  for (const Canvas* canvas : canvases) VisitWidgets(*canvas, draw);
+  for (const CanvasTurn& turn : CanvasesFromTheBack()) VisitWidgets(*turn.canvas, draw);
 }
 
 struct Overlay::Resources {

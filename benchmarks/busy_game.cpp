@@ -15,6 +15,8 @@ namespace clamber::playtest {
 namespace {
 
 constexpr float kStaffingSeconds = 90;
+/// The camera starts at the finish, and has come to the creature by then.
+constexpr float kOpeningShotSeconds = 6;
 
 void Wear(Driver& driver, int skin) {
   ReachMenu(driver);
@@ -32,6 +34,7 @@ int FindHeaviestSkin() {
   std::vector<int> triangles;
   for (int skin = 0; skin < std::ssize(GameData::shop().config.shopItems); ++skin) {
     Wear(driver, skin);
+    driver.StepSeconds(kOpeningShotSeconds);
     triangles.push_back(driver.Draw().triangles);
   }
   return IndexOfLargest(triangles);

@@ -67,9 +67,9 @@ double GameProcess::WaitForFrame() {
 }
 
 void GameProcess::Click(Vec2 point) const {
-  const std::string command =
-      fmt::format("xdotool search --all --pid {} --name . mousemove --window %1 {:.0f} {:.0f} click 1", _id,
-                  point.x, static_cast<float>(Screen::kDefaultSize.y) - point.y);
+  const std::string command = fmt::format(
+      "xdotool search --all --pid {} --name . mousemove --window %1 {:.0f} {:.0f} click 1", _id,
+      point.x, static_cast<float>(Screen::kDefaultSize.y) - point.y);
   if (std::system(command.c_str()) != 0) throw std::runtime_error("Cannot click with xdotool");
 }
 

@@ -33,6 +33,7 @@ double TimeLoad(Driver& driver) {
 /// The first load of `scene` in a new run, which builds its meshes, the first drawing of it, which
 /// paints its textures, and later loads.
 void MeasureLoads(benchmark::State& state, Driver& driver, std::string_view scene) {
+  driver.Draw();  // Compiles the shaders, whose cost process_benchmark.cpp shows.
   driver.Restart();
   if (scene != GameScenes::kMainScene) ReachMenu(driver);
   driver.Draw();
@@ -76,6 +77,7 @@ BENCHMARK(LoadingFullFactory)->Apply(Once);
 void LoadingShop(benchmark::State& state) {
   BusyGame game;
   Driver& driver = game.driver;
+  SkipToLevel(driver, ListedLevelCount());
   Driver::Console("UnlockAllSkins");
   driver.Draw();
   driver.TakeStats();

@@ -1,5 +1,6 @@
 // The game as shipped, in real time. Budgets: 1 s from the launch to the first screen, 250 MB
 // resident, and 33 ms from frame to frame at 540x960 in software rendering.
+#include <algorithm>
 #include <ctime>
 
 #include "busy_game.h"
@@ -38,9 +39,10 @@ std::vector<double> WatchFrames(GameProcess& process, double milliseconds) {
 void MeasureWindow(benchmark::State& state, const BusyGame& game, std::string_view button) {
   if (!GameProcess::HasDisplay()) return state.SkipWithError("It needs a display: use xvfb-run");
   GameProcess process(game.folder.path());
-  WatchFrames(process, kSettlingMs);
+  process.WaitForFrame();
+  state.counters["to_menu_max_ms"] = std::ranges::max(WatchFrames(process, kSettlingMs));
   process.Click(FindWidget(button).value().rect.center());
-  WatchFrames(process, kSettlingMs);
+  state.counters["entering_max_ms"] = std::ranges::max(WatchFrames(process, kSettlingMs));
   std::vector<double> times;
   for ([[maybe_unused]] const auto& iteration : state) times = WatchFrames(process, kMeasuredMs);
   ReportSpread(state, "frame", times);

@@ -22,3 +22,13 @@ expect_refusal() {
   [[ $(wc -l <"$scratch/error") == 1 ]] || fail "$*: not one line: $(cat "$scratch/error")"
   grep -qF -- "$text" "$scratch/error" || fail "$*: no '$text' in: $(cat "$scratch/error")"
 }
+
+# eventually WHAT COMMAND...: repeats the command until it succeeds.
+eventually() {
+  local what=$1 deadline=$((SECONDS + 120))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "gave up waiting for $what"
+    sleep 0.2
+  done
+}

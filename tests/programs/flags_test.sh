@@ -4,7 +4,6 @@
 source "$(dirname "$0")/common.sh"
 
 echo '<map' >"$scratch/broken.tmx"
-touch "$scratch/file"
 
 for program in clamber playtest; do
   [[ $($program --help) == *--data-dir* ]] || fail "$program --help"
@@ -16,7 +15,6 @@ for program in clamber playtest; do
   expect_refusal 2 --size "${run[@]}" --size 0x960
   expect_refusal 2 missing.tmx "${run[@]}" --level "$scratch/missing.tmx"
   expect_refusal 2 broken.tmx "${run[@]}" --level "$scratch/broken.tmx"
-  expect_refusal 2 "$scratch/file" "$program" --data-dir "$scratch/file"
 done
 
 expect_refusal 2 --data-dir playtest

@@ -5,16 +5,6 @@
 # shellcheck source=tests/programs/common.sh
 source "$(dirname "$0")/common.sh"
 
-# eventually WHAT COMMAND...: repeats the command until it succeeds.
-eventually() {
-  local what=$1 deadline=$((SECONDS + 120))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "gave up waiting for $what"
-    sleep 0.2
-  done
-}
-
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$scratch/display" 2>/dev/null &
 eventually "the display" test -s "$scratch/display"
 DISPLAY=":$(cat "$scratch/display")"

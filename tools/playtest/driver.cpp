@@ -87,6 +87,7 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (_stick) HoldStick();
     _clock += seconds;
+    _secondsPlayed += seconds;
     const double physicsBefore = Physics::secondsSimulating();
     if (_hooks.before) _hooks.before();
     _frameMs.push_back(
@@ -202,6 +203,11 @@ void Driver::Console(std::string_view action, std::string_view argument) {
 void Driver::SetAds(AdBehaviour behaviour) {
   _ads = behaviour;
   LocalAds::Get().SetBehaviour(behaviour);
+}
+
+void Driver::Resize(Vec2Int size) {
+  _settings.size = size;
+  Screen::Resize(size);
 }
 
 std::vector<JournalEntry> Driver::TakeEvents() { return std::exchange(_services.events, {}); }

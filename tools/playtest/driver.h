@@ -88,6 +88,9 @@ class Driver {
   /// Steps until that widget can be tapped, or raises DriverError.
   void WaitFor(std::string_view widget, float seconds = kPatience);
   void MoveClock(double seconds) { _clock += seconds; }
+  void SetFps(int fps) { _settings.fps = fps; }
+  /// What all frames so far have covered, restarts included.
+  [[nodiscard]] double secondsPlayed() const { return _secondsPlayed; }
 
   // The finger, at a screen point (pixels from the bottom left). The next frame sees it.
 
@@ -110,6 +113,8 @@ class Driver {
   /// Runs a debug-console action, or raises what it raises.
   static void Console(std::string_view action, std::string_view argument = {});
   void SetAds(AdBehaviour behaviour);
+  /// As when the player drags the window's corner.
+  void Resize(Vec2Int size);
   /// What the game has asked of the services, restarts included.
   RecordedServices& services() { return _services; }
   /// The analytics events since the last call.
@@ -141,6 +146,7 @@ class Driver {
 
   DriverSettings _settings;
   double _clock;
+  double _secondsPlayed = 0;
   AdBehaviour _ads = AdBehaviour::Fill;
   RecordedServices _services;
   std::unique_ptr<Easel> _easel;  ///< Made for the first shot.

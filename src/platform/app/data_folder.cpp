@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <fmt/core.h>
+#include "platform/core/log.h"
+#include "platform/storage/durable_file.h"
 
 namespace clamber {
 namespace {
@@ -21,11 +22,13 @@ std::filesystem::path UserDataFolder() {
 
 std::string PrepareDataFolder(const std::string& chosen, const char* name) {
   std::string folder = chosen.empty() ? (UserDataFolder() / name).string() : chosen;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    throw DataFolderError(
-        fmt::format("{}: cannot be the data folder: {}", folder, error.message()));
+  try {
+    const std::string probe = folder + "/.probe";
+    ReplaceFile(probe, "probe");
+    std::filesystem::remove(probe);
+  } catch (const std::system_error& error) {
+    Log::Warning("{} cannot be written to ({}). Progress will not be saved.", folder,
+                 error.code().message());
   }
   return folder;
 }

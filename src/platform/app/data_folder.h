@@ -12,8 +12,8 @@ class DataFolderError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Answers `chosen`, or if that is empty `name` in the user's XDG data folder, after making sure
-/// that it exists.
+/// Answers `chosen`, or if that is empty `name` in the user's XDG data folder, and creates it if it
+/// is missing. A folder that takes no files is only warned of: the game can be played without.
 std::string PrepareDataFolder(const std::string& chosen, const char* name = "clamber");
 
 }  // namespace clamber

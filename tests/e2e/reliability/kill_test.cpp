@@ -1,0 +1,99 @@
+// The whole game in a process of its own, killed at a random step of a random save, over and over
+// on the same data folder.
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "playtest/grand_tour.h"
+#include "playtest/journeys.h"
+#include "soak/checks.h"
+#include "soak/monkey.h"
+#include "support/json_files.h"
+
+namespace clamber {
+namespace {
+
+using playtest::Driver;
+
+constexpr int kInstallations = 8;
+constexpr int kKillsEach = 25;
+constexpr int kMostSteps = 24;  ///< A save takes four: create, write, close and rename.
+constexpr double kLongestLife = 3600;
+
+volatile std::sig_atomic_t stepsLeft = 0;
+
+/// The kernel raises a signal as each step of a save ends, and the last of them is fatal.
+void DieAfterSteps(const TempFolder& folder, int steps) {
+  stepsLeft = steps;
+  std::signal(SIGIO, [](int) {
+    stepsLeft = stepsLeft - 1;
+    if (stepsLeft == 0) std::raise(SIGKILL);
+  });
+  const int watcher = inotify_init();
+  inotify_add_watch(watcher, (folder.path() + "/data").c_str(),
+                    IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+  // The preferences lie beside the analytics journal, whose many writes are not saves.
+  inotify_add_watch(watcher, folder.path().c_str(), IN_CREATE | IN_MOVED_TO);
+  fcntl(watcher, F_SETOWN, getpid());
+  fcntl(watcher, F_SETFL, O_ASYNC);
+}
+
+/// Exits only if the game finds fault with what the last life left, or with anything else.
+[[noreturn]] void PlayUntilKilled(const TempFolder& folder, std::uint64_t seed, int steps) {
+  try {
+    DieAfterSteps(folder, steps);
+    Driver driver({.dataFolder = folder.path(), .seed = seed, .fps = 30});
+    soak::CheckNoWarnings();
+    soak::Coverage coverage;
+    soak::Monkey monkey(driver, coverage, seed, soak::Drawing::Never);
+    while (driver.secondsPlayed() < kLongestLife) monkey.Move();
+  } catch (const std::exception& fault) {
+    std::fprintf(stderr, "%s\n", fault.what());
+  }
+  _exit(EXIT_FAILURE);
+}
+
+class KillTest : public testing::TestWithParam<int> {};
+
+TEST_P(KillTest, TheGameStartsAgainWithEveryFileWhole) {
+  const TempFolder folder;
+  {
+    Driver driver({.dataFolder = folder.path()});
+    if (GetParam() % 2 == 1) FillEverySave(driver);
+  }
+  folder.Write("analytics.jsonl", "");
+
+  RandomGenerator random(GetParam());
+  JsonFiles before = ReadJsonFiles(folder);
+  for (int kill = 0; kill < kKillsEach; ++kill) {
+    const int seed = GetParam() * kKillsEach + kill;
+    const int steps = random.Range(1, kMostSteps + 1);
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << steps);
+    const pid_t game = fork();
+    if (game == 0) PlayUntilKilled(folder, seed, steps);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "See above";
+
+    const JsonFiles after = ReadJsonFiles(folder);
+    for (const auto& [name, text] : after) ASSERT_TRUE(nlohmann::json::accept(text)) << name;
+    for (const auto& [name, text] : before) ASSERT_TRUE(after.contains(name)) << name;
+    before = after;
+  }
+
+  Driver driver({.dataFolder = folder.path()});
+  VisitEverything(driver);
+  soak::CheckSoundness();
+  soak::CheckNoWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Installation, KillTest, testing::Range(0, kInstallations));
+
+}  // namespace
+}  // namespace clamber

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# With a data folder that cannot be created or written to, both programs say so and start.
+# shellcheck source=tests/programs/common.sh
+source "$(dirname "$0")/common.sh"
+
+touch "$scratch/file"
+mkdir -m 555 "$scratch/locked"
+
+# Permission bits bind root only once it has given up its right to ignore them.
+restricted=()
+((EUID != 0)) || restricted=(setpriv --bounding-set -dac_override --inh-caps -dac_override)
+
+for data in "$scratch/file" "$scratch/file/below" "$scratch/locked" "$scratch/locked/below"; do
+  warning="warning: $data cannot be written to"
+
+  printf 'wait accept\ntap accept\nwait play\nbot\n' |
+    "${restricted[@]}" playtest --data-dir "$data" >"$scratch/answers" 2>"$scratch/log"
+  grep -qF '"result":"won"' "$scratch/answers" || fail "playtest with $data: no level was won"
+  grep -qF "$warning" "$scratch/log" || fail "playtest with $data: no warning"
+
+  # The first analytics event is sent from the loading scene, so the game is running by then.
+  : >"$scratch/log"
+  SDL_VIDEODRIVER=offscreen "${restricted[@]}" clamber --data-dir "$data" --size 90x160 \
+    2>"$scratch/log" &
+  game=$!
+  eventually "clamber to run with $data" grep -qF "Cannot write $data/analytics" "$scratch/log"
+  grep -qF "$warning" "$scratch/log" || fail "clamber with $data: no warning"
+  kill -TERM $game
+  wait $game || fail "clamber with $data quit with status $?"
+done

@@ -1,0 +1,104 @@
+// The monkey's moves that get it on in the game.
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "common/player_data.h"
+#include "content/factory/floor_plan.h"
+#include "factory/buildings/build_zone.h"
+#include "factory/production/factory_zone.h"
+#include "gameplay/character/body_mover.h"
+#include "playtest/bot/bot.h"
+#include "playtest/factory_journeys.h"
+#include "soak/checks.h"
+#include "soak/monkey.h"
+
+namespace clamber::soak {
+namespace {
+
+using playtest::Driver;
+
+constexpr float kLongestClimb = 60;
+constexpr float kCoinHuntChance = 0.3F;
+constexpr float kVideoChance = 0.3F;
+
+enum class Errand { Build, CarryFood, Upgrade, Collect, WalkOut };
+constexpr std::array kErrands{Errand::Build,     Errand::Build,     Errand::Build,
+                              Errand::Build,     Errand::CarryFood, Errand::CarryFood,
+                              Errand::CarryFood, Errand::Upgrade,   Errand::Collect,
+                              Errand::Collect,   Errand::WalkOut};
+
+/// The pad of the first thing that is still to be bought, or nothing if all is built.
+std::optional<Vec3> NextPad() {
+  const auto zones = FindAll<meta::BuildZone>();
+  for (int zone = 0; zone < std::ssize(zones); ++zone) {
+    if (zones[zone]->currentState() != meta::BuildState::Builded) return plan::ZonePad(zone);
+    const auto& plots = zones[zone]->factories();
+    for (int plot = 0; plot < std::ssize(plots); ++plot) {
+      if (plots[plot]->currentState() == meta::BuildState::Unlocked) return plan::PlotPad(zone, plot);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Monkey::StartLevel() { _driver.Tap("play"); }
+
+void Monkey::OpenFactory() { _driver.Tap("factory"); }
+
+void Monkey::WatchAd() {
+  _driver.StepSeconds(LocalAds::kVideoSeconds * _random.Range(0.8F, 1.5F));
+  _driver.Tap("ad-close");
+}
+
+void Monkey::GoToMenu() { CheckWayToMenu(_driver); }
+
+void Monkey::PlayWell() {
+  const Ref<BodyMover> body = PlayerData::playerMover;
+  if (!body->alive()) return Tap();
+  const std::string level = fmt::format("{:02}", Driver::state().idLevel + 1);
+  try {
+    const playtest::BotResult result = PlayLevel(
+        _driver, playtest::BotSettings{.allCoins = _random.Value() < kCoinHuntChance,
+                                       .timeLimit = _random.Range(1.0F, kLongestClimb)});
+    _coverage.Add(fmt::format("bot {}, by level", NameOf(result.outcome)), level);
+  } catch (const NullReferenceError&) {
+    // The bot does not expect a restart that was tapped before it took over.
+    if (body) throw;
+  }
+}
+
+void Monkey::RunErrand() {
+  const int zone = _random.Range(0, plan::kZoneCount);
+  const Vec3 anyPad = plan::PlotPad(zone, _random.Range(0, plan::kPlotsPerZone));
+  switch (AnyOf(kErrands)) {
+    case Errand::Build: {
+      WalkTo(_driver, NextPad().value_or(anyPad));
+      const char* button = _random.Value() < kVideoChance ? "build-video" : "build";
+      _driver.Tap(button);
+      _coverage.Add("factory", button);
+      break;
+    }
+    case Errand::CarryFood:
+      CarryFood(_driver);
+      _coverage.Add("factory", "food carried");
+      break;
+    case Errand::Upgrade:
+      OpenUpgrades(_driver);
+      TapRepeatedly();
+      break;
+    case Errand::Collect: {
+      const auto coins = playtest::FindObjects("DroppedMoney");
+      WalkTo(_driver, coins.empty() ? anyPad : AnyOf(coins).position * Vec3(1, 0, 1));
+      if (!coins.empty()) _coverage.Add("factory", "money fetched");
+      break;
+    }
+    case Errand::WalkOut:
+      WalkTo(_driver, plan::kExit);
+      break;
+  }
+}
+
+}  // namespace clamber::soak

@@ -37,6 +37,7 @@ void LevelsData::Inject() { DIContainer::RegisterAsSingle<ILevelsData>(this); }
 int LevelsData::SavedLevel() const {
   const Ref<ILevelsGroup> group = DIContainer::GetAsSingle<ILevelsGroup>();
   if (!group || (_data.idLevel >= 0 && _data.idLevel < group->totalLevels())) return _data.idLevel;
+  if (!std::exchange(_isRangeReported, true)) ReportOutOfRange();
   return std::max(std::min(_data.playerLevel, group->totalLevels()) - 1, 0);
 }
 

@@ -72,6 +72,8 @@ class LevelsData final : public SavedAsset<LevelsRecord>, public ILevelsData, pu
 
   [[nodiscard]] int SavedLevel() const;
   [[nodiscard]] int RandomLevel(int last, int total) const;
+
+  mutable bool _isRangeReported = false;
 };
 
 }  // namespace clamber

@@ -1,5 +1,7 @@
 #include "common/shop/shop_manager.h"
 
+#include <algorithm>
+
 #include "common/player_data.h"
 #include "engine/utilities/saturating_add.h"
 
@@ -18,9 +20,16 @@ void ShopManager::OnLoad() {
 }
 
 void ShopManager::LoadShopData() {
-  LoadData(kSlot, NewShopData());
+  const ShopData firstRun = NewShopData();
+  LoadData(kSlot, firstRun);
   UpdateShopData(_data);
-  if (selectedItem() < 0 || selectedItem() >= std::ssize(config.shopItems)) _data.selectedItem = 0;
+  Repair([&] {
+    if (selectedItem() < 0 || selectedItem() >= std::ssize(config.shopItems)) _data.selectedItem = 0;
+    for (std::size_t id = 0; id < config.shopItems.size(); ++id) {
+      _data.rewardDone[id] = std::max(_data.rewardDone[id], 0);
+      if (_data.rewardNeed[id] < 0) _data.rewardNeed[id] = firstRun.rewardNeed[id];
+    }
+  });
 }
 
 ShopData ShopManager::NewShopData() const {

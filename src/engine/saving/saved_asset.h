@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/saving/json_converter.h"
 #include "engine/saving/object_saver.h"
 #include "engine/saving/save_batch.h"
 #include "platform/assets/assets.h"
@@ -63,6 +64,17 @@ class SavedAsset : public DataAsset, public IData, public IResetData {
     _firstRun = std::move(firstRun);
     _data = File().Load(GetKey(), _firstRun);
   }
+
+  /// Runs `mend` on the loaded record, and reports it if that changes anything. A value that makes
+  /// no sense then costs the player only that value, where damage costs the whole record.
+  template <class Mend>
+  void Repair(Mend mend) {
+    const std::string loaded = JsonConverter::ObjectToJson(_data);
+    mend();
+    if (JsonConverter::ObjectToJson(_data) != loaded) ReportOutOfRange();
+  }
+
+  void ReportOutOfRange() const { File().ReportOutOfRange(); }
 
   Record _data;
 

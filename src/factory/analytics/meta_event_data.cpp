@@ -8,8 +8,16 @@ void EventCounter::Serialize(Archive& archive) {
   archive.Field("Name", name);
   archive.Field("Value", value);
   archive.Field("LastRecord", lastRecord);
-  value = std::max(value, 0);
-  lastRecord = std::max(lastRecord, 0);
+}
+
+void MetaEventData::OnLoad() {
+  LoadData(config.idData, config.initData);
+  Repair([this] {
+    for (EventCounter& counter : _data.events) {
+      counter.value = std::max(counter.value, 0);
+      counter.lastRecord = std::max(counter.lastRecord, 0);
+    }
+  });
 }
 
 EventCounter MetaEventData::GetData(std::string_view name) const {

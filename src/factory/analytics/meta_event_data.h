@@ -41,7 +41,7 @@ class MetaEventData final : public SavedAsset<MetaEventRecord> {
   void UpdateData(std::string_view name, int value, int record);
 
  private:
-  void OnLoad() override { LoadData(config.idData, config.initData); }
+  void OnLoad() override;
 };
 
 }  // namespace clamber::meta

@@ -25,11 +25,22 @@ auto IsJobOf(int buildZoneID, int factoryID) {
   };
 }
 
-void Repair(BuildingData& entry) {
+void BringIntoRange(BuildingData& entry) {
   if (entry.state < BuildState::Locked || entry.state > BuildState::Builded) {
     entry.state = BuildState::Unlocked;
   }
   std::erase_if(entry.droppedMoney, [](int amount) { return amount <= 0; });
+}
+
+void BringIntoRange(BuildingsRecord& record) {
+  for (BuildingZoneData& zone : record.buildingZones) {
+    BringIntoRange(zone);
+    for (BuildingData& factory : zone.factoriesData) BringIntoRange(factory);
+  }
+  for (ProductionProgress& job : record.productionProgress) {
+    job.endTime = std::clamp<std::int64_t>(job.endTime, 0, kLatestEndTime);
+  }
+  record.foodInDistributor = std::max(record.foodInDistributor, 0);
 }
 
 }  // namespace
@@ -100,19 +111,11 @@ void BuildingsData::SetFoodCount(int count) {
   SaveData();
 }
 
-// A value that makes no sense costs the player that value, not the whole factory.
 void BuildingsData::OnLoad() {
   LoadData(config.idData, config.initData);
-  for (BuildingZoneData& zone : _data.buildingZones) {
-    Repair(zone);
-    for (BuildingData& factory : zone.factoriesData) Repair(factory);
-  }
   SortZones();
   std::erase_if(_data.productionProgress, [](const auto& job) { return !job.isWorking; });
-  for (ProductionProgress& job : _data.productionProgress) {
-    job.endTime = std::clamp<std::int64_t>(job.endTime, 0, kLatestEndTime);
-  }
-  _data.foodInDistributor = std::max(_data.foodInDistributor, 0);
+  Repair([this] { BringIntoRange(_data); });
 }
 
 BuildingZoneData* BuildingsData::FindZone(int id) { return WithId(_data.buildingZones, id); }

@@ -56,6 +56,10 @@ bool SaveFile::Write(std::string_view key, const Transfer& write) const {
   }
 }
 
+void SaveFile::ReportOutOfRange() const {
+  Log::Warning("{} has a value that is out of range. A sound one is used instead.", _path);
+}
+
 json SaveFile::ReadDocument() const {
   try {
     if (const auto text = ReadWholeFile(_path)) return ParseDocument(*text);

@@ -39,6 +39,9 @@ class SaveFile {
     return Read(key, [](Archive) {});
   }
 
+  /// For an owner that has found a value which makes no sense, and gets by without it.
+  void ReportOutOfRange() const;
+
  private:
   using Transfer = std::function<void(Archive)>;
 

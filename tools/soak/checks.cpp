@@ -54,7 +54,7 @@ bool IsInPlayArea(Vec3 body) {
 std::string DescribeScreen() {
   std::string text = fmt::format("{}, which shows", NameOf(PlaceNow()));
   for (const WidgetInfo& widget : VisibleWidgets()) {
-    text += fmt::format(widget.tappable ? " {}" : " ({})", widget.name);
+    text += widget.tappable ? " " + widget.name : " (" + widget.name + ")";
   }
   return text;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/console/console_window.h"
 #include "platform/input/input.h"
+#include "platform/scene/scene.h"
 #include "playtest/journeys.h"
 #include "soak/checks.h"
 #include "soak/place.h"

@@ -18,7 +18,7 @@ namespace {
 using playtest::Driver;
 
 constexpr std::array kHeadStartLevels{1, 1, 3, 7, 7, 9, 11, 13, 15, 17, 19, 24};
-constexpr std::array kHeadStartBalances{"0", "5", "60", "3000", "100000"};
+constexpr std::array kHeadStartBalances{"1", "5", "60", "3000", "100000"};
 
 }  // namespace
 
@@ -51,10 +51,11 @@ const Monkey::Choice& Monkey::Choose() {
       {"wait", &Monkey::Wait, 5},
       {"tap", &Monkey::Tap, 40, Place::Shop},
       {"start level", &Monkey::StartLevel, 5, Place::Menu},
-      {"open factory", &Monkey::OpenFactory, 2, Place::Menu},
+      {"open factory", &Monkey::OpenFactory, 3, Place::Menu},
       {"watch ad", &Monkey::WatchAd, 25, Place::Ad},
       {"steer", &Monkey::Steer, 40, Place::Level},
       {"play well", &Monkey::PlayWell, 50, Place::Level},
+      {"play badly", &Monkey::PlayBadly, 25, Place::Level},
       {"steer", &Monkey::Steer, 30, Place::Factory},
       {"errand", &Monkey::RunErrand, 100, Place::Factory},
       {"go to menu", &Monkey::GoToMenu, 1},

@@ -43,6 +43,7 @@ class Monkey {
 
   // Getting on.
   void PlayWell();
+  void PlayBadly();
   void StartLevel();
   void OpenFactory();
   void WatchAd();

@@ -1,5 +1,6 @@
 // The monkey's moves that get it on in the game.
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -19,7 +20,8 @@ namespace {
 
 using playtest::Driver;
 
-constexpr float kLongestClimb = 60;
+constexpr float kLongestClimb = 45;
+constexpr float kLongestDare = 6;
 constexpr float kCoinHuntChance = 0.3F;
 constexpr float kVideoChance = 0.3F;
 
@@ -68,6 +70,22 @@ void Monkey::PlayWell() {
     // The bot does not expect a restart that was tapped before it took over.
     if (body) throw;
   }
+}
+
+// Makes straight for the nearest hazard.
+void Monkey::PlayBadly() {
+  const Ref<BodyMover> body = PlayerData::playerMover;
+  const auto hazards = playtest::FindObjects("Obstacle");
+  if (hazards.empty() || !body->alive()) return Tap();
+  const Vec3 hazard = std::ranges::min(hazards, {}, [&body](const playtest::ObjectInfo& each) {
+                        return Distance(each.position, body->headPosition());
+                      }).position;
+  const auto isOver = [&] {
+    if (!body || !body->alive()) return true;
+    _driver.Stick(Normalized((hazard - body->headPosition()) * Vec3(1, 1, 0)));
+    return false;
+  };
+  if (_driver.StepUntil(isOver, kLongestDare) && body) _coverage.Add("moves", "died on purpose");
 }
 
 void Monkey::RunErrand() {

@@ -83,13 +83,13 @@ void Build(Driver& driver, Vec3 pad) {
 }
 
 void CarryFood(Driver& driver) {
-  const auto& player = *FindFirst<meta::PlayerController>();
+  const Ref<meta::PlayerController> player = FindFirst<meta::PlayerController>();
   WalkTo(driver, plan::kGenerator + kStationPad);
-  if (!driver.StepUntil([&] { return player.takenFoodCount() >= player.foodCapacity(); })) {
+  if (!driver.StepUntil([&] { return player->takenFoodCount() >= player->foodCapacity(); })) {
     throw DriverError("The generator gave no full stack");
   }
   WalkTo(driver, plan::kDistributor + kStationPad);
-  if (player.takenFoodCount() > 0) throw DriverError("The distributor did not take the food");
+  if (player->takenFoodCount() > 0) throw DriverError("The distributor did not take the food");
 }
 
 void OpenUpgrades(Driver& driver) {

@@ -63,12 +63,12 @@ void FillEverySave(Driver& driver) {
 }
 
 void VisitEverything(Driver& driver) {
-  ReachMenu(driver);
-  driver.WaitAndTap("shop");
-  for (const char* tab : {"tab-rare", "tab-epic", "tab-common", "exit"}) driver.WaitAndTap(tab);
+  // The factory comes first, since getting there also takes a newcomer to where the shop is open.
   EnterFactory(driver);
   driver.StepSeconds(kGlance);
   LeaveFactory(driver);
+  driver.WaitAndTap("shop");
+  for (const char* tab : {"tab-rare", "tab-epic", "tab-common", "exit"}) driver.WaitAndTap(tab);
   StartPlaying(driver);
   driver.StepSeconds(kGlance);
 }

@@ -9,7 +9,7 @@ namespace clamber::playtest {
 /// Plays a fresh installation until every save file is there and every list in them has an entry.
 void FillEverySave(Driver& driver);
 
-/// Looks into the shop and the factory and starts a level, buying and winning nothing.
+/// Looks into the factory and the shop and starts a level, buying and winning nothing.
 void VisitEverything(Driver& driver);
 
 }  // namespace clamber::playtest

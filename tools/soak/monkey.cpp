@@ -1,10 +1,10 @@
 #include "soak/monkey.h"
 
 #include <array>
-#include <vector>
+#include <optional>
 
-#include <fmt/core.h>
-
+#include "common/player_data.h"
+#include "gameplay/character/body_mover.h"
 #include "platform/console/console_window.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -17,7 +17,7 @@ namespace {
 
 using playtest::Driver;
 
-constexpr std::array kHeadStartLevels{1, 1, 3, 7, 7, 9, 11, 13, 15, 17, 19, 24};
+constexpr std::array kHeadStartLevels{1, 1, 1, 3, 7, 7, 9, 11, 13, 15, 17, 19, 24};
 constexpr std::array kHeadStartBalances{"1", "5", "60", "3000", "100000"};
 
 }  // namespace
@@ -50,6 +50,7 @@ const Monkey::Choice& Monkey::Choose() {
       {"drag", &Monkey::Drag, 3},
       {"wait", &Monkey::Wait, 5},
       {"tap", &Monkey::Tap, 40, Place::Shop},
+      {"tap", &Monkey::Tap, 15, Place::Result},
       {"start level", &Monkey::StartLevel, 5, Place::Menu},
       {"open factory", &Monkey::OpenFactory, 3, Place::Menu},
       {"watch ad", &Monkey::WatchAd, 25, Place::Ad},
@@ -80,13 +81,18 @@ const Monkey::Choice& Monkey::Choose() {
 void Monkey::Move() {
   const Place place = PlaceNow();
   const double start = _driver.secondsPlayed();
+  const Ref<BodyMover> creature = PlayerData::playerMover;
   const Choice& choice = Choose();
   _lastMove = choice.name;
   try {
     (this->*choice.make)();
     _coverage.Add("moves", choice.name);
   } catch (const playtest::DriverError&) {
-    // An ad or a change of scene may well get in the way. Being stuck has a check of its own.
+    // An ad or a panel may well get in the way. Being stuck has a check of its own.
+    _coverage.Add("moves cut short", choice.name);
+  } catch (const NullReferenceError&) {
+    // The bot and the journeys do not expect the scene to end under them, as after a tap on "exit".
+    if (creature) throw;
     _coverage.Add("moves cut short", choice.name);
   }
   CloseConsole();

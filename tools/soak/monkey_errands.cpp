@@ -58,18 +58,12 @@ void Monkey::WatchAd() {
 void Monkey::GoToMenu() { CheckWayToMenu(_driver); }
 
 void Monkey::PlayWell() {
-  const Ref<BodyMover> body = PlayerData::playerMover;
-  if (!body->alive()) return Tap();
+  if (!PlayerData::playerMover->alive()) return Tap();
   const std::string level = fmt::format("{:02}", Driver::state().idLevel + 1);
-  try {
-    const playtest::BotResult result = PlayLevel(
-        _driver, playtest::BotSettings{.allCoins = _random.Value() < kCoinHuntChance,
-                                       .timeLimit = _random.Range(1.0F, kLongestClimb)});
-    _coverage.Add(fmt::format("bot {}, by level", NameOf(result.outcome)), level);
-  } catch (const NullReferenceError&) {
-    // The bot does not expect a restart that was tapped before it took over.
-    if (body) throw;
-  }
+  const playtest::BotSettings settings{.allCoins = _random.Value() < kCoinHuntChance,
+                                       .timeLimit = _random.Range(1.0F, kLongestClimb)};
+  const playtest::BotOutcome outcome = PlayLevel(_driver, settings).outcome;
+  _coverage.Add(fmt::format("bot {}, by level", NameOf(outcome)), level);
 }
 
 // Makes straight for the nearest hazard.

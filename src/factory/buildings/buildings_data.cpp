@@ -33,12 +33,17 @@ void BringIntoRange(BuildingData& entry) {
 }
 
 void BringIntoRange(BuildingsRecord& record) {
+  const auto isNowhere = [](const BuildingData& entry) { return entry.id < 0; };
+  std::erase_if(record.buildingZones, isNowhere);
+  std::erase_if(record.productionProgress,
+                [](const auto& job) { return job.buildZoneID < 0 || job.factoryID < 0; });
   for (BuildingZoneData& zone : record.buildingZones) {
     BringIntoRange(zone);
+    std::erase_if(zone.factoriesData, isNowhere);
     for (BuildingData& factory : zone.factoriesData) BringIntoRange(factory);
   }
   for (ProductionProgress& job : record.productionProgress) {
-    job.endTime = std::clamp<std::int64_t>(job.endTime, 0, kLatestEndTime);
+    job.endTime = std::clamp(job.endTime, -kLatestEndTime, kLatestEndTime);
   }
   record.foodInDistributor = std::max(record.foodInDistributor, 0);
 }

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr int kQuickFps = 10;
 constexpr const char* kPreferences = "preferences.json";
+constexpr const char* kLevels = "data/Main.Level.LevelsData+DataLevelsData.0.json";
 constexpr std::array kFiles{
     kPreferences,
     "data/Engine.Coin.DataCoins.0.json",
@@ -36,7 +37,7 @@ constexpr std::array kFiles{
     "data/Engine.Senser.SenserInfo+DataSenser.1.json",
     "data/Engine.Senser.SenserInfo+DataSenser.2.json",
     "data/Is Accepted.json",
-    "data/Main.Level.LevelsData+DataLevelsData.0.json",
+    kLevels,
     "data/Meta.BuildingsData+DataBuildings.0.json",
     "data/Meta.MetaData+DataMetaData.0.json",
     "data/Meta.MetaEventData+DataMetaEventData.0.json",
@@ -44,6 +45,9 @@ constexpr std::array kFiles{
     "data/SDK.json",
     "data/ShopData1.json",
 };
+
+/// Here, as in the preferences, any number means something: "not accepted" or "none".
+const std::set<std::string> kMayBeNegative{"SDK", "lastIdLevel", "LastRecord"};
 
 /// One of each kind of number in a file: of a list, only the first entry that has it.
 std::vector<json::json_pointer> NumbersIn(const json& document) {
@@ -100,42 +104,51 @@ class DamagedSaveTest : public WellPlayedTest, public testing::WithParamInterfac
   /// The other files end up as they do when nothing is damaged.
   void ExpectNothingElseLost(const Outcome& outcome) const {
     for (const auto& [name, text] : sound.saves) {
-      if (name == file) continue;
+      // The preferences note the player level.
+      if (name == file || (name == kPreferences && file == kLevels)) continue;
       EXPECT_EQ(outcome.saves.at(name), text) << name;
     }
   }
 
-  const std::string file = GetParam();
-  const Outcome sound = PlayWith(played.at(file));
-};
-
-TEST_P(DamagedSaveTest, AnUnreadableFileIsSetAsideAndReported) {
-  const std::string& whole = played.at(file);
-  json mistyped = json::parse(whole);
-  for (json& value : mistyped) value = "text";
-
-  for (const std::string& text : {std::string(), whole.substr(0, whole.size() / 2),
-                                  std::string("\xff\xfe\0{]junk", 9), std::string("[1]"),
-                                  mistyped.dump()}) {
+  void ExpectSetAside(const std::string& text) {
     SCOPED_TRACE(text);
     const Outcome outcome = PlayWith(text);
     EXPECT_THAT(outcome.warnings, Contains(HasSubstr(file + " is damaged")));
     EXPECT_EQ(outcome.setAside, text);
     ExpectNothingElseLost(outcome);
   }
-}
 
-TEST_P(DamagedSaveTest, NoNumberOutOfRangeGetsInTheWay) {
-  const json whole = json::parse(played.at(file));
-  for (const json::json_pointer& place : NumbersIn(whole)) {
-    for (const json& number : {json(INT32_MIN), json(INT32_MAX), json(UINT64_MAX)}) {
-      SCOPED_TRACE(place.to_string() + " = " + number.dump());
-      json document = whole;
-      document[place] = number;
-      const Outcome outcome = PlayWith(document.dump());
-      if (outcome.warnings.empty()) std::printf("SILENT %s %s\n", place.to_string().c_str(), number.dump().c_str());
-      ExpectNothingElseLost(outcome);
-    }
+  void ExpectToGetBy(const json::json_pointer& place, std::int64_t number) {
+    SCOPED_TRACE(place.to_string() + " = " + std::to_string(number));
+    json document = json::parse(played.at(file));
+    document[place] = number;
+    const Outcome outcome = PlayWith(document.dump());
+    ExpectNothingElseLost(outcome);
+    if (number > 0 || file == kPreferences || kMayBeNegative.contains(place.back())) return;
+    EXPECT_THAT(outcome.warnings, Contains(HasSubstr("out of range")));
+  }
+
+  const std::string file = GetParam();
+  const Outcome sound = PlayWith(played.at(file));
+};
+
+TEST_P(DamagedSaveTest, TheGameSaysSoGoesEverywhereAndLosesNothingElse) {
+  const std::string& whole = played.at(file);
+  const json document = json::parse(whole);
+  const auto withEveryValue = [&document](const json& value) {
+    json changed = document;
+    for (json& each : changed) each = value;
+    return changed.dump();
+  };
+  ExpectSetAside("");
+  ExpectSetAside(whole.substr(0, whole.size() / 2));
+  ExpectSetAside({"\xff\xfe\0{]junk", 9});
+  ExpectSetAside(withEveryValue("text"));
+  ExpectSetAside(withEveryValue(UINT64_MAX));
+
+  for (const json::json_pointer& place : NumbersIn(document)) {
+    ExpectToGetBy(place, place.back() == "EndTime" ? INT64_MIN : INT32_MIN);
+    ExpectToGetBy(place, place.back() == "EndTime" ? INT64_MAX : INT32_MAX);
   }
 }
 

@@ -18,7 +18,8 @@ class LevelTarget final : public Target {
  public:
   [[nodiscard]] std::vector<std::string> Seeds() const override {
     std::vector<std::string> maps;
-    for (const char* folder : {CLAMBER_SOURCE "/assets/levels", CLAMBER_SOURCE "/examples/levels"}) {
+    for (const char* folder :
+         {CLAMBER_SOURCE "/assets/levels", CLAMBER_SOURCE "/examples/levels"}) {
       for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() == ".tmx") maps.push_back(ReadAssetFile(file.path()));
       }

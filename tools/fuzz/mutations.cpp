@@ -10,10 +10,29 @@ namespace {
 constexpr std::string_view kDigits = "-.0123456789";
 constexpr std::string_view kLetters = "-_ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-constexpr auto kAwkwardNumbers = std::to_array<std::string_view>(
-    {"0", "0", "1", "-1", "2", "3", "7", "32", "90", "360", "1000", "-1000", "100000", "0.01",
-     "1e-7", "1e-40", "1e9", "3e38", "1e300", "2147483647", "-2147483648", "9223372036854775807",
-     "-9223372036854775808"});
+constexpr auto kAwkwardNumbers = std::to_array<std::string_view>({"0",
+                                                                  "0",
+                                                                  "1",
+                                                                  "-1",
+                                                                  "2",
+                                                                  "3",
+                                                                  "7",
+                                                                  "32",
+                                                                  "90",
+                                                                  "360",
+                                                                  "1000",
+                                                                  "-1000",
+                                                                  "100000",
+                                                                  "0.01",
+                                                                  "1e-7",
+                                                                  "1e-40",
+                                                                  "1e9",
+                                                                  "3e38",
+                                                                  "1e300",
+                                                                  "2147483647",
+                                                                  "-2147483648",
+                                                                  "9223372036854775807",
+                                                                  "-9223372036854775808"});
 
 struct Span {
   std::size_t start = 0;

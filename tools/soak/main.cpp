@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
 
   soak::Flags flags;
   CommandLine commandLine("soak", "Plays the game at random; see docs/testing.md.");
-  commandLine.AddNumber<std::uint64_t>({"--seed", "N", "The first player's; the others count up [1]"},
-                                       flags.seed, 0, UINT64_MAX);
+  commandLine.AddNumber<std::uint64_t>(
+      {"--seed", "N", "The first player's; the others count up [1]"}, flags.seed, 0, UINT64_MAX);
   commandLine.AddNumber({"--players", "N", "How many fresh installations are played [6]"},
                         flags.players, 1, kMost);
   commandLine.AddNumber({"--minutes", "N", "For how long each is played, in the game's time [10]"},

@@ -38,7 +38,8 @@ std::optional<Vec3> NextPad() {
     if (zones[zone]->currentState() != meta::BuildState::Builded) return plan::ZonePad(zone);
     const auto& plots = zones[zone]->factories();
     for (int plot = 0; plot < std::ssize(plots); ++plot) {
-      if (plots[plot]->currentState() == meta::BuildState::Unlocked) return plan::PlotPad(zone, plot);
+      if (plots[plot]->currentState() == meta::BuildState::Unlocked)
+        return plan::PlotPad(zone, plot);
     }
   }
   return std::nullopt;

@@ -24,7 +24,8 @@ void ShopManager::LoadShopData() {
   LoadData(kSlot, firstRun);
   UpdateShopData(_data);
   Repair([&] {
-    if (selectedItem() < 0 || selectedItem() >= std::ssize(config.shopItems)) _data.selectedItem = 0;
+    if (selectedItem() < 0 || selectedItem() >= std::ssize(config.shopItems))
+      _data.selectedItem = 0;
     for (std::size_t id = 0; id < config.shopItems.size(); ++id) {
       _data.rewardDone[id] = std::max(_data.rewardDone[id], 0);
       if (_data.rewardNeed[id] < 0) _data.rewardNeed[id] = firstRun.rewardNeed[id];

@@ -13,8 +13,8 @@
 #include "playtest/grand_tour.h"
 #include "playtest/journeys.h"
 #include "soak/checks.h"
-#include "support/logged.h"
 #include "support/json_files.h"
+#include "support/logged.h"
 
 namespace clamber {
 namespace {
@@ -47,7 +47,7 @@ constexpr std::array kFiles{
 };
 
 /// Here, as in the preferences, any number means something: "not accepted" or "none".
-const std::set<std::string> kMayBeNegative{"SDK", "lastIdLevel", "LastRecord"};
+const std::set<std::string> kMayBeNegative{"SDK", "lastIdLevel"};
 
 /// One of each kind of number in a file: of a list, only the first entry that has it.
 std::vector<json::json_pointer> NumbersIn(const json& document) {

@@ -23,11 +23,15 @@ constexpr float kSupplySeconds = 20;
 /// Draws every so many of the frames that `play` runs, and reports on those views.
 void MeasureViews(benchmark::State& state, Driver& driver, const std::function<void()>& play) {
   std::vector<double> times;
+  std::vector<double> processorTimes;
   int drawCalls = 0;
   int triangles = 0;
+  driver.Draw();  // Opens the graphics driver.
   driver.SetFrameHooks({.after = [&, frame = 0]() mutable {
     if (frame++ % kFramesBetweenViews != 0) return;
+    const double processorBefore = ProcessorMs();
     const Stats& view = driver.Draw();
+    processorTimes.push_back(ProcessorMs() - processorBefore);
     times.push_back(view.drawMs);
     drawCalls = std::max(drawCalls, view.drawCalls);
     triangles = std::max(triangles, view.triangles);
@@ -36,6 +40,7 @@ void MeasureViews(benchmark::State& state, Driver& driver, const std::function<v
   driver.SetFrameHooks({});
 
   ReportSpread(state, "draw", times);
+  state.counters["draw_cpu_ms"] = Median(processorTimes);
   state.counters["draw_calls"] = drawCalls;
   state.counters["triangles"] = triangles;
   RequireNoErrors(state);

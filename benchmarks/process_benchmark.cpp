@@ -44,9 +44,12 @@ void MeasureWindow(benchmark::State& state, const BusyGame& game, std::string_vi
   process.Click(FindWidget(button).value().rect.center());
   state.counters["entering_max_ms"] = std::ranges::max(WatchFrames(process, kSettlingMs));
   std::vector<double> times;
+  const double processorBefore = ProcessorMs(process.id());
   for ([[maybe_unused]] const auto& iteration : state) times = WatchFrames(process, kMeasuredMs);
   ReportSpread(state, "frame", times);
-  state.counters["fps"] = static_cast<double>(times.size()) * 1000 / kMeasuredMs;
+  const auto frames = static_cast<double>(times.size());
+  state.counters["frame_cpu_ms"] = (ProcessorMs(process.id()) - processorBefore) / frames;
+  state.counters["fps"] = frames * 1000 / kMeasuredMs;
   state.counters["rss_mb"] = ResidentMegabytes(std::to_string(process.id()));
 }
 

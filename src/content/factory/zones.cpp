@@ -26,6 +26,8 @@ using meta::BuildState;
 constexpr Vec2 kFloorSize{kEast - kWest, kZoneDepth};
 constexpr Vec2 kEdgeSize{kFloorSize.x, 0.34F};
 constexpr Vec2Int kTiles{kTilesAcross, 5};
+constexpr Vec2 kMatSize{kMachineSize + 0.6F, kMachineSize + 0.6F};
+constexpr float kMatCorner = 0.5F;
 constexpr float kTriggerRadius = 1.1F;
 constexpr Vec3 kTagOffset =
     kPadToMachine + Vec3(0, 1.3F, -0.7F);  ///< Clear of the creature on the pad.
@@ -86,8 +88,8 @@ meta::FactoryZone& AddPlot(GameObject& parent, int zone, int index,
   AddGroundModel(
       plot, fmt::format("machine mat {}", zone),
       [color](MeshBuilder& mesh) {
-        Shape(mesh, {}, RoundCorners(RectangleOutline(Vec2(kMachineSize + 0.6F)), 0.5F),
-              color.Lighter(0.42F), Coat::Cover);
+        Shape(mesh, {}, RoundCorners(RectangleOutline(kMatSize), kMatCorner), color.Lighter(0.42F),
+              Coat::Cover);
       },
       kPadToMachine);
   GameObject& gift = AddModel(
@@ -110,7 +112,12 @@ Vec2 EdgeOf(int zone) { return {0, Sign(kZoneZ.at(zone)) * (kEdgeSize.y - kZoneD
 
 void PaintWorkshop(MeshBuilder& mesh, int zone) {
   const Color color = kZoneColors.at(zone);
-  Checker(mesh, {}, kFloorSize, kTiles, color.Lighter(0.76F), color.Lighter(0.68F));
+  std::vector<Area> mats;
+  for (const float x : kPlotX) {
+    mats.push_back({{x, Machine(zone, 0).z - kZoneZ.at(zone)}, kMatSize - kMatCorner});
+  }
+  Checker(mesh, {}, kFloorSize, kTiles, color.Lighter(0.76F), color.Lighter(0.68F), Coat::Ground,
+          mats);
   Patch(mesh, EdgeOf(zone), kEdgeSize, color.Lighter(0.3F), Coat::Line);
 }
 

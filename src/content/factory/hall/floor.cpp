@@ -31,10 +31,11 @@ constexpr std::array<Furniture, 4> kFurniture{{{"toy shelf", ToyShelf},
 
 /// Only the middle of the hall: each zone lays its own floor.
 void PaintFloor(MeshBuilder& mesh) {
-  Checker(mesh, {0, (kHubNorth + kHubSouth) / 2}, {kWidth, kHubNorth - kHubSouth},
-          {kTilesAcross, 7}, kCream.Darker(0.01F), kSand.Lighter(0.25F));
-
   constexpr Vec2 kWalkway{kWidth, kDoorWidth - 0.6F};
+  Checker(mesh, {0, (kHubNorth + kHubSouth) / 2}, {kWidth, kHubNorth - kHubSouth},
+          {kTilesAcross, 7}, kCream.Darker(0.01F), kSand.Lighter(0.25F), Coat::Ground,
+          {{{0, kDoorZ}, kWalkway}});
+
   Patch(mesh, {0, kDoorZ}, kWalkway, kSky.Lighter(0.55F), Coat::Cover);
   for (const float side : {-1.0F, 1.0F}) {
     const float z = kDoorZ + side * (kWalkway.y / 2 - 0.2F);

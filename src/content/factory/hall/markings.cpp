@@ -1,5 +1,6 @@
 #include "content/factory/hall/markings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/factory/palette.h"
@@ -30,13 +31,18 @@ void Shape(MeshBuilder& mesh, Vec2 center, const std::vector<Vec2>& outline, Col
 }
 
 void Checker(MeshBuilder& mesh, Vec2 center, Vec2 size, Vec2Int tiles, Color light, Color dark,
-             Coat coat) {
+             Coat coat, const std::vector<Area>& hidden) {
   const Vec2 tile = size / Vec2(tiles);
   const Vec2 first = center - (size - tile) / 2.0F;
   for (int row = 0; row < tiles.y; ++row) {
     for (int column = 0; column < tiles.x; ++column) {
-      Patch(mesh, first + tile * Vec2(column, row), tile, (row + column) % 2 == 0 ? light : dark,
-            coat);
+      const Vec2 at = first + tile * Vec2(column, row);
+      const auto hides = [&](const Area& area) {
+        const Vec2 spare = (area.size - tile) / 2.0F - glm::abs(at - area.center);
+        return spare.x >= 0 && spare.y >= 0;
+      };
+      if (std::any_of(hidden.begin(), hidden.end(), hides)) continue;
+      Patch(mesh, at, tile, (row + column) % 2 == 0 ? light : dark, coat);
     }
   }
 }

@@ -8,12 +8,19 @@ namespace clamber::hall {
 /// What is painted over what. Each coat lies a hair above the one before.
 enum class Coat { Ground, Cover, Line, Pad, Rim, Emblem };
 
+struct Area {
+  Vec2 center;
+  Vec2 size;
+};
+
 void Patch(MeshBuilder& mesh, Vec2 center, Vec2 size, Color color, Coat coat = Coat::Ground);
 void Shape(MeshBuilder& mesh, Vec2 center, const std::vector<Vec2>& outline, Color color, Coat coat,
            float turn = 0);
 
+/// Tiles that lie wholly within one of the `hidden` areas are left out, since a software renderer
+/// pays as much for what is painted over as for what shows.
 void Checker(MeshBuilder& mesh, Vec2 center, Vec2 size, Vec2Int tiles, Color light, Color dark,
-             Coat coat = Coat::Ground);
+             Coat coat = Coat::Ground, const std::vector<Area>& hidden = {});
 
 /// `count` dashes, with gaps of half their length, along a line parallel to x or z.
 void Dashes(MeshBuilder& mesh, Vec2 from, Vec2 to, int count, float width, Color color, Coat coat);

@@ -9,15 +9,20 @@
 namespace clamber {
 
 struct Renderer::Passes {
-  void DrawFrame() {
+  void DrawInto(const gl::Framebuffer& target) {
     device.BeginFrame();
-    frame.Resize(Screen::size(), GL_RGBA);
-    scene.Draw(device, frame);
-    frame.Bind();
+    scene.Draw(device, target);
+    target.Bind();
     overlay.Draw(device);
   }
 
+  void DrawIntoFrame() {
+    frame.Resize(Screen::size(), GL_RGB);
+    DrawInto(frame);
+  }
+
   gl::Device device;
+  gl::WindowTarget window;
   gl::TextureTarget frame;
   gl::ScenePass scene;
   Overlay overlay;
@@ -28,13 +33,18 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
-  _passes->DrawFrame();
-  _passes->frame.CopyTo(0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::WindowTarget& window = _passes->window;
+  window.Resize(Screen::size());
+  if (window.takesSamples()) return _passes->DrawInto(window);
+
+  // The way round costs a software renderer a few milliseconds.
+  _passes->DrawIntoFrame();
+  _passes->frame.CopyTo(window);
+  window.Bind();
 }
 
 void Renderer::DrawOffscreen() {
-  _passes->DrawFrame();
+  _passes->DrawIntoFrame();
   glFinish();
 }
 
@@ -45,10 +55,9 @@ std::shared_ptr<Texture> Renderer::ReadFrame() const {
   const std::span<Pixel> pixels = image->EditPixels();
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 
-  // OpenGL's rows run upwards, and blending has left its mark on the alpha.
+  // OpenGL's rows run upwards.
   const auto row = [&](std::ptrdiff_t y) { return pixels.begin() + y * size.x; };
   for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
-  for (Pixel& pixel : pixels) pixel.a = UINT8_MAX;
   return image;
 }
 

@@ -25,7 +25,7 @@ class Renderer {
 
   /// Draws one without showing it, and waits until it is finished.
   void DrawOffscreen();
-  /// The picture that was drawn last.
+  /// The picture that was last drawn offscreen.
   [[nodiscard]] std::shared_ptr<Texture> ReadFrame() const;
 
   /// Of the last frame.

@@ -109,8 +109,8 @@ void Texture2D::Bind(int unit) const {
 void Texture2D::Upload(Vec2Int size, GLenum format, const void* pixels) {
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format,
-               GL_UNSIGNED_BYTE, pixels);
+  const GLint stored = format == GL_RED ? GL_R8 : format == GL_RGB ? GL_RGB8 : GL_RGBA8;
+  glTexImage2D(GL_TEXTURE_2D, 0, stored, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, pixels);
 }
 
 }  // namespace clamber::gl

@@ -89,8 +89,8 @@ class Texture2D : public Handle {
 
   void Bind(int unit = 0) const;
 
-  /// Binds the texture and replaces its image. `format` is GL_RGBA or GL_RED, a byte a channel;
-  /// null pixels leave the image undefined.
+  /// Binds the texture and replaces its image. `format` is GL_RGBA, GL_RGB or GL_RED, a byte a
+  /// channel; null pixels leave the image undefined.
   void Upload(Vec2Int size, GLenum format, const void* pixels);
 };
 

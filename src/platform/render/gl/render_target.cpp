@@ -30,11 +30,19 @@ void Framebuffer::Bind() const {
   glViewport(0, 0, _size.x, _size.y);
 }
 
-void Framebuffer::CopyTo(GLuint framebuffer) const {
+void Framebuffer::CopyTo(const Framebuffer& other) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._id);
   glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
+}
+
+// No query tells the window's format exactly, so try a copy.
+WindowTarget::WindowTarget() {
+  MultisampleTarget pixel;
+  pixel.Resize(Vec2Int(1));
+  pixel.CopyTo(*this);
+  _takesSamples = glGetError() == GL_NO_ERROR;
 }
 
 void TextureTarget::Resize(Vec2Int size, GLenum format) {
@@ -47,6 +55,7 @@ void TextureTarget::Resize(Vec2Int size, GLenum format) {
 }
 
 MultisampleTarget::MultisampleTarget() {
+  glGenFramebuffers(1, &_id);
   glGenRenderbuffers(1, &_color);
   glGenRenderbuffers(1, &_depth);
 }
@@ -59,7 +68,7 @@ MultisampleTarget::~MultisampleTarget() {
 void MultisampleTarget::Resize(Vec2Int size) {
   if (size == _size) return;
   glBindFramebuffer(GL_FRAMEBUFFER, _id);
-  AttachStorage(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+  AttachStorage(_color, GL_COLOR_ATTACHMENT0, GL_RGB8, size);
   AttachStorage(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
   RequireComplete(size);
   _size = size;

@@ -1,4 +1,4 @@
-// Something to draw into other than the window.
+// Things to draw into.
 #pragma once
 
 #include "platform/render/gl/objects.h"
@@ -7,25 +7,41 @@ namespace clamber::gl {
 
 class Framebuffer : public Handle {
  public:
-  Framebuffer() { glGenFramebuffers(1, &_id); }
-  ~Framebuffer() { glDeleteFramebuffers(1, &_id); }
-
   [[nodiscard]] Vec2Int size() const { return _size; }
 
   /// Makes it the target of draws and reads, all of it.
   void Bind() const;
 
-  /// Copies the colours to a framebuffer of the same size; 0 is the window's.
-  void CopyTo(GLuint framebuffer) const;
+  /// Copies the colours to a framebuffer of the same size.
+  void CopyTo(const Framebuffer& other) const;
 
  protected:
+  Framebuffer() = default;
+  ~Framebuffer() { glDeleteFramebuffers(1, &_id); }
+
   Vec2Int _size;
+};
+
+/// The window's own colours.
+class WindowTarget : public Framebuffer {
+ public:
+  WindowTarget();
+
+  void Resize(Vec2Int size) { _size = size; }
+
+  /// Whether a MultisampleTarget can be copied to it, which needs the very same pixel format.
+  [[nodiscard]] bool takesSamples() const { return _takesSamples; }
+
+ private:
+  bool _takesSamples;
 };
 
 /// Colours that can afterwards be sampled.
 class TextureTarget : public Framebuffer {
  public:
-  /// Does nothing if it has that size already. `format` is GL_RGBA or GL_RED.
+  TextureTarget() { glGenFramebuffers(1, &_id); }
+
+  /// Does nothing if it has that size already. `format` is as for Texture2D::Upload.
   void Resize(Vec2Int size, GLenum format);
 
   [[nodiscard]] const Texture2D& texture() const { return _texture; }
@@ -34,7 +50,7 @@ class TextureTarget : public Framebuffer {
   Texture2D _texture;
 };
 
-/// Colours and depth with several samples a pixel, which a copy averages.
+/// Colours without alpha, and depth, with several samples a pixel, which a copy averages.
 class MultisampleTarget : public Framebuffer {
  public:
   MultisampleTarget();

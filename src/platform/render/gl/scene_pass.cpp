@@ -36,7 +36,7 @@ void ScenePass::Draw(Device& device, const Framebuffer& target) {
   _samples.Resize(target.size());
   Clear(_samples, camera->config.background);
   DrawBatches(device, scene);
-  _samples.CopyTo(target.id());
+  _samples.CopyTo(target);
 }
 
 void ScenePass::DrawBatches(Device& device, const SceneUniforms& scene) {

@@ -12,7 +12,7 @@ constexpr std::array kCorners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
 constexpr std::array kQuadIndices{0U, 1U, 2U, 0U, 2U, 3U};
 
 /// From this many pixels on, the middle of a sheet is worth a batch with the cheapest shader.
-constexpr float kPlainArea = 200 * 200;
+constexpr float kPlainArea = 100 * 100;
 /// Any distance in pixels that is well inside the cut.
 constexpr float kUncut = 1;
 

@@ -2,6 +2,7 @@
 // resident, and 33 ms from frame to frame at 540x960 in software rendering.
 #include <algorithm>
 #include <ctime>
+#include <future>
 
 #include "busy_game.h"
 #include "figures.h"
@@ -41,8 +42,12 @@ void MeasureWindow(benchmark::State& state, const BusyGame& game, std::string_vi
   GameProcess process(game.folder.path());
   process.WaitForFrame();
   state.counters["to_menu_max_ms"] = std::ranges::max(WatchFrames(process, kSettlingMs));
-  process.Click(FindWidget(button).value().rect.center());
+  // A click takes several frames, which have to be timed meanwhile.
+  auto click = std::async(std::launch::async, &GameProcess::Click, &process,
+                          FindWidget(button).value().rect.center());
   state.counters["entering_max_ms"] = std::ranges::max(WatchFrames(process, kSettlingMs));
+  click.get();
+
   std::vector<double> times;
   const double processorBefore = ProcessorMs(process.id());
   for ([[maybe_unused]] const auto& iteration : state) times = WatchFrames(process, kMeasuredMs);

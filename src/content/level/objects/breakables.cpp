@@ -71,7 +71,7 @@ Destruction::Config AddWholeAndParts(GameObject& piece, Vec2 size, Vec2Int grid,
 
 Template ReadBox(LevelObject& source) {
   return [size = ReadSize(source)](GameObject& piece) {
-    const Vec2Int grid = GridFor(size, 0.5F);
+    const Vec2Int grid = GridFor(size, 0.6F);
     Destruction::Config destruction = AddWholeAndParts(
         piece, size, grid, CrateMesh(size), SplinterMesh(size / Vec2(grid)), Color::Hex(0xFFE7C2));
     destruction.explodeForce = kBoxBlast;

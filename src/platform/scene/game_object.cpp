@@ -8,6 +8,9 @@
 namespace clamber {
 namespace {
 
+/// Every object has room for this many, so that moving one under it during play seldom allocates.
+constexpr std::size_t kSpareChildren = 4;
+
 /// `a / b`, with zero where a scale has collapsed.
 Vec3 Unscale(Vec3 a, Vec3 b) {
   return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
@@ -33,6 +36,7 @@ GameObject* GameObject::parent() const {
 GameObject& GameObject::AddChild(std::string name, Vec3 localPosition, Quat localRotation) {
   auto* child = new GameObject(std::move(name));
   _children.push_back(child);
+  child->_children.reserve(kSpareChildren);
   child->_parent = this;
   child->_activeInHierarchy = _activeInHierarchy;
   child->_local = {localPosition, localRotation};

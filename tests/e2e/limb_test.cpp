@@ -94,15 +94,16 @@ TEST_F(LimbTest, OnlyAFreeLivingHandPicksUp) {
   Play(course);
   game->StepSeconds(2);
   const auto items = FindAll<Item>();
-  Item& coin = **std::find_if(items.begin(), items.end(),
-                              [](const Ref<Item>& item) { return item->type() == ItemType::Coin; });
-  coin.config.trigger->SetEnabled(false);  // No hand reaches for it of its own accord.
+  const Ref<Item> coin = *std::find_if(items.begin(), items.end(), [](const Ref<Item>& item) {
+    return item->type() == ItemType::Coin;
+  });
+  coin->config.trigger->SetEnabled(false);  // No hand reaches for it of its own accord.
   const auto takes = [&](const BallMover& ball) {
-    coin.gameObject().SetPosition({10, 20, 0});
+    coin->gameObject().SetPosition({10, 20, 0});
     game->Step(3);
-    coin.gameObject().SetPosition(ball.gameObject().position());
+    coin->gameObject().SetPosition(ball.gameObject().position());
     game->Step(3);
-    return coin.collected();
+    return !coin || coin->collected();  // A coin that has been eaten is gone.
   };
 
   limb(0).alive = false;

@@ -71,10 +71,7 @@ std::vector<Drawn> DrawingOrder() {
 }
 
 bool IsWithin(const GameObject* object, const GameObject& root) {
-  for (; object != nullptr; object = object->parent()) {
-    if (object == &root) return true;
-  }
-  return false;
+  return object != nullptr && object->IsWithin(root);
 }
 
 /// The shade and what its panel shows over it: the later children of the shade's parent.

@@ -11,6 +11,7 @@
 #include "engine/actions/level_actions.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/hazards/area_force.h"
+#include "gameplay/hazards/pit_darkness.h"
 #include "gameplay/hints/hint_trigger.h"
 #include "gameplay/tags.h"
 #include "platform/animation/easing.h"
@@ -99,6 +100,7 @@ Template ReadPit(LevelObject& source) {
     HoldUntilStarted(piece);
 
     AddGlow(piece, PitMesh(size));
+    piece.Add<PitDarkness>({.size = size, .darkness = kVoid});
     // Tape strung across its mouth, with signs hung from it. They and the darkness are behind the
     // walls, which so keep the pit's shape.
     const float top = size.y / 2;

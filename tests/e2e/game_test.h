@@ -30,4 +30,9 @@ class GameTest : public testing::Test {
   std::optional<TempFolder> _assets;
 };
 
+/// A modal panel is shown, and it darkens and covers everything else: each other widget on the
+/// screen is drawn before a shade that covers it, the banner included, and no press reaches one.
+/// A shade that lets touches through may pass them only to the joystick.
+void ExpectAModalOverAll();
+
 }  // namespace clamber

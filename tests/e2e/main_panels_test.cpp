@@ -90,6 +90,37 @@ TEST_F(MainPanelsTest, OnlyTheFirstWinLeadsThroughRateUs) {
   EXPECT_EQ(Driver::state().playerLevel, 3);
 }
 
+TEST_F(MainPanelsTest, EachModalPanelDimsAndCoversAllBehindIt) {
+  struct Case {
+    std::string obstacle;
+    Vec2 size;
+    std::vector<std::string> panels;  ///< Each one's button, reached by tapping the one before.
+  };
+  const std::vector<Case> cases{{"lava", {1, 1.5F}, {"revive-video"}},
+                                {"pit", {4, 3}, {"retry"}},
+                                {"", {}, {"next", "star-5"}}};
+  for (const Case& level : cases) {
+    SCOPED_TRACE(level.panels.front());
+    LaunchShaft(level.obstacle, level.size);
+    if (level.obstacle.empty()) {
+      ReachMenu(*game);
+      game->Tap("settings");
+      game->StepSeconds(0.5F);
+      ExpectAModalOverAll();
+      EXPECT_FALSE(Driver::CanTap("play"));
+      game->Tap("settings");
+    }
+    ClimbUntil(level.panels.front());
+    for (std::size_t i = 0; i < level.panels.size(); ++i) {
+      if (i > 0) game->Tap(level.panels[i - 1]);
+      game->WaitFor(level.panels[i]);
+      ExpectAModalOverAll();
+      EXPECT_FALSE(Driver::CanTap("restart"));
+      EXPECT_FALSE(Driver::CanTap("give-up"));
+    }
+  }
+}
+
 TEST_F(MainPanelsTest, ADeathWithoutCoinsOffersOnlyTheVideoWhichRevives) {
   LaunchDeadlyShaft();
   ClimbUntil("revive-video");

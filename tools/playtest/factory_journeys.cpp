@@ -66,6 +66,8 @@ void EnterFactory(Driver& driver) {
 }
 
 void LeaveFactory(Driver& driver) {
+  // The upgrade panel lies over the exit button.
+  if (Driver::Sees("close")) driver.Tap("close");
   driver.Tap("exit");
   ReachMenu(driver);
 }

@@ -10,7 +10,7 @@ namespace clamber::playtest {
 /// level at which the factory opens is first moved there by the debug console.
 void EnterFactory(Driver& driver);
 
-/// By the exit button, back to the menu.
+/// By the exit button, back to the menu, closing the upgrade panel first if it is open.
 void LeaveFactory(Driver& driver);
 
 /// Walks round machines and stations and comes to rest there, unless the scene ends on the way.

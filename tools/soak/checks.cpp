@@ -19,8 +19,8 @@ namespace {
 using playtest::Driver;
 
 /// The buttons that lead towards the menu, in the order in which a player would try them.
-constexpr std::array kWaysOut{"ad-close",  "accept", "later",   "next",    "retry",
-                              "no-thanks", "exit",   "restart", "give-up", "settings"};
+constexpr std::array kWaysOut{"ad-close", "accept", "later",   "next",    "retry",   "no-thanks",
+                              "close",    "exit",   "restart", "give-up", "settings"};
 constexpr float kSecondsToMenu = 40;
 constexpr float kSecondsBetweenTries = 0.5F;
 

@@ -84,11 +84,12 @@ void BuildMetaScene() {
   GameObject& canvas = CreateCanvas("Factory canvas");
   GameObject& tutorial = CreateObject("Tutorial");
   auto& popups = AddWidget(canvas, "Pop-ups").Get<RectTransform>();
-  auto& buildPanel = AddBuildPanel(canvas);
-  auto& pointer = AddTutorialPointer(canvas, tutorial);
-  auto& upgradePanel = AddUpgradePanel(canvas, *data.statsInfo);
-  const auto displays = AddCurrencyDisplays(canvas);
-  auto& exitButton = AddExitButton(canvas);
+  GameObject& hud = AddWidget(canvas, "hud");
+  auto& buildPanel = AddBuildPanel(hud);
+  auto& pointer = AddTutorialPointer(hud, tutorial);
+  const auto displays = AddCurrencyDisplays(hud);
+  auto& exitButton = AddExitButton(hud);
+  auto& upgradePanel = AddUpgradePanel(canvas, *data.statsInfo, hud.Add<CanvasGroup>());
 
   AddPlayer(canvas);
   pointer.SetButtonPointerText(data.tutorialScript.buttonText);

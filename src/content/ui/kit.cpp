@@ -4,6 +4,7 @@
 
 #include "common/ui/popup.h"
 #include "content/ui/idle_motion.h"
+#include "content/ui/modal_shade.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/joystick.h"
@@ -64,11 +65,18 @@ GameObject& AddCard(GameObject& parent, std::string name, const Layout& layout, 
 }
 
 GameObject& AddDimmer(GameObject& parent, std::string name) {
+  constexpr Color kShade = kInk.WithAlpha(0.66F);
   // Its children stay centred, since it reaches equally far past both ends of the canvas.
   constexpr float kPastTheInset = -200;
-  return AddImage(parent, std::move(name), Stretched(0, kPastTheInset, 0, kPastTheInset),
-                  {.color = kInk.WithAlpha(0.66F), .raycastTarget = true})
-      .gameObject();
+  Image& shade = AddImage(parent, std::move(name), Stretched(0, kPastTheInset, 0, kPastTheInset),
+                          {.color = kShade, .raycastTarget = true});
+  GameObject& dimmer = shade.gameObject();
+  GameObject& over = AddWidget(dimmer, "banner-shade");
+  over.Add<Canvas>({.sortOrder = Canvas::kBannerOrder + 1, .aboveInset = false});
+  Image& strip =
+      AddImage(over, "banner-strip", Band(0, 0), {.color = kShade, .raycastTarget = true});
+  dimmer.Add<ModalShade>({.shade = shade, .bannerStrip = strip});
+  return dimmer;
 }
 
 GameObject& AddDialog(GameObject& parent, std::string title, Vec2 size, Color ribbon) {

@@ -38,7 +38,8 @@ Label& AddParagraph(GameObject& parent, std::string name, const Layout& layout, 
 GameObject& AddCard(GameObject& parent, std::string name, const Layout& layout,
                     Color color = theme::kPaper);
 
-/// Darkens the whole screen and stops the pointer.
+/// Darkens the whole screen, the ad banner too, and stops the pointer. What a modal panel lies on:
+/// put it after everything in its canvas that it is to cover.
 GameObject& AddDimmer(GameObject& parent, std::string name = "dimmer");
 
 /// A card of `size` in the middle of `parent` that pops up whenever it is activated. Its title is

@@ -21,6 +21,8 @@ enum class CanvasSpace {
 class Canvas final : public Component {
  public:
   static constexpr Vec2 kReferenceSize{540, 960};
+  /// Of the ad banner, which lies over the game's canvases as a phone's ad view does.
+  static constexpr int kBannerOrder = 800;
 
   struct Config {
     CanvasSpace space = CanvasSpace::Screen;

@@ -98,8 +98,12 @@ TEST_F(FactoryPurchasesTest, TheTerminalOpensOnlyForThoseWhoStay) {
   EXPECT_FALSE(Driver::Sees("close"));
 
   OpenUpgrades(driver);
+  ExpectAModalOverAll();
+  EXPECT_FALSE(Driver::CanTap("exit"));
+  // The panel lets touches through to the joystick alone, to walk away from it.
   WalkTo(driver, pad + Vec3(2, 0, -3));
   EXPECT_FALSE(Driver::Sees("close"));
+  EXPECT_TRUE(Driver::CanTap("exit"));
 }
 
 TEST_F(FactoryPurchasesTest, AnUpgradeIsPaidForOrEarnedAndEndsAtItsLastLevel) {

@@ -1,5 +1,6 @@
 #include "gameplay/hazards/area_damage.h"
 #include "piece_test.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace clamber {
 namespace {
@@ -42,6 +43,18 @@ class DeadEndTest : public PieceTest {
   }
 
   bool DiveUntil(const std::function<bool()>& condition) { return Steer({0, -1}, condition, 15); }
+
+  /// The lowest of the creature's shapes.
+  static MeshRenderer& DeepestPart() {
+    MeshRenderer* deepest = nullptr;
+    body().gameObject().ForEachInChildren<MeshRenderer>([&deepest](MeshRenderer& part) {
+      if (deepest == nullptr ||
+          part.gameObject().position().y < deepest->gameObject().position().y) {
+        deepest = &part;
+      }
+    });
+    return *deepest;
+  }
 };
 
 class HazardTest : public DeadEndTest, public testing::WithParamInterface<Hazard> {};
@@ -77,8 +90,12 @@ TEST_F(DeadEndTest, APitLosesTheLevelButOnlyOnceTheBodyIsInIt) {
   const TiledReference door = Add("door", {3, 3}, {1, 1});
   Add("key", {10, 23}, {}, {{"lock", Add("lock", {3, 5}, {}, {{"door", door}})}});
   Play(course);
+  EXPECT_EQ(DeepestPart().config.color, kWhite);
   ASSERT_TRUE(DiveUntil([] { return Driver::state().failed; }));
   EXPECT_LT(position().y, 19.3);
+  // It sinks out of sight: the pit lies behind its near side, so the creature itself darkens.
+  game->StepSeconds(0.2F);
+  EXPECT_LT(DeepestPart().config.color.r, 0.6F);
   game->WaitFor("retry", 5);
 }
 

@@ -7,6 +7,8 @@
 
 namespace clamber {
 
+class CanvasGroup;
+
 namespace meta {
 class BuildButton;
 class CurrencyDisplay;
@@ -23,7 +25,9 @@ meta::ExitButton& AddExitButton(GameObject& canvas);
 
 meta::BuildButton& AddBuildPanel(GameObject& canvas);
 
-meta::UpgradePanel& AddUpgradePanel(GameObject& canvas, meta::StatsInfoContainer& statsInfo);
+/// Over everything in `canvas`. Touches pass it to the joystick, but not to the buttons in `hud`.
+meta::UpgradePanel& AddUpgradePanel(GameObject& canvas, meta::StatsInfoContainer& statsInfo,
+                                    CanvasGroup& hud);
 
 /// The edge arrow and the hand over the build panel, and their marker under `world`.
 meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world);

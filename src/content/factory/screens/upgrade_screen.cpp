@@ -1,9 +1,11 @@
 #include "content/factory/screens/factory_buttons.h"
 #include "content/factory/screens/factory_screens.h"
+#include "content/ui/modal_shade.h"
 #include "factory/ads/reward_button.h"
 #include "factory/stats/upgrade_element.h"
 #include "factory/stats/upgrade_panel.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/slider.h"
 
@@ -60,10 +62,12 @@ void BuildRow(GameObject& row, Ref<meta::StatsInfoContainer> statsInfo) {
 
 }  // namespace
 
-meta::UpgradePanel& AddUpgradePanel(GameObject& canvas, meta::StatsInfoContainer& statsInfo) {
+meta::UpgradePanel& AddUpgradePanel(GameObject& canvas, meta::StatsInfoContainer& statsInfo,
+                                    CanvasGroup& hud) {
   // Touches that miss the buttons reach the joystick, since walking away also closes the panel.
   GameObject& panel = AddDimmer(canvas, "Upgrade panel");
   panel.Get<Image>().config.raycastTarget = false;
+  panel.Get<ModalShade>().config.behind = hud;
   panel.Get<Image>().SetAlpha(0.45F);
 
   GameObject& dialog = AddDialog(panel, "Upgrades", kDialogSize);

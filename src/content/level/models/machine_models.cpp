@@ -15,7 +15,6 @@ namespace {
 constexpr Color kMarking = Color::Hex(0x7DF9C8);
 constexpr float kFanFront = -0.3F;
 constexpr float kVeilZ = -0.9F;
-constexpr float kSignZ = kVeilZ - 0.1F;
 
 /// The depth of the nth layer of paint on a piece's face.
 constexpr float Paint(int layer) { return kPieceFront - 0.015F * static_cast<float>(layer); }
@@ -131,19 +130,33 @@ MeshPtr DraughtMesh(Vec2 size) {
 
 MeshPtr PitMesh(Vec2 size) {
   return CachedMesh(ModelKey("pit", size), [size](MeshBuilder& mesh) {
-    const float fade = std::min(1.5F, size.y * 0.75F);
-    const Color dusk = Color::Hex(0x5A2A8F, 0);
-    AddGradient(mesh, {size.x, fade}, kVoid, dusk, {0, (size.y - fade) / 2, kPieceFront});
-    mesh.Quad({size.x, size.y - fade}, {.at = {0, -fade / 2, kPieceFront}, .color = kVoid});
+    // Opaque, so that whatever sinks into it is gone from sight; behind the walls, so that its
+    // sides are theirs.
+    const Color dusk = Color::Hex(0x3B2468);
+    const float rim = std::min(0.35F, size.y / 4);
+    AddGradient(mesh, {size.x, size.y - rim}, kVoid, dusk, {0, -rim / 2, kPieceFront});
+    AddGradient(mesh, {size.x, rim}, dusk, dusk.Lighter(0.25F),
+                {0, size.y / 2 - rim / 2, kPieceFront});
+  });
+}
+
+MeshPtr PitTapeMesh(float width) {
+  return CachedMesh(ModelKey("pit tape", {width, 0}), [width](MeshBuilder& mesh) {
+    const Vec2 tape(width, 0.24F);
+    AddPlate(mesh, tape, 0.05F, {.at = kForward * Paint(1), .color = kWhite});
+    AddStripes(mesh, tape, {.at = kForward * Paint(2), .color = kDanger});
   });
 }
 
 MeshPtr WarningSignMesh() {
   return CachedMesh("warning sign", [](MeshBuilder& mesh) {
-    mesh.Polygon(RoundCorners({{-0.7F, -0.5F}, {0.7F, -0.5F}, {0, 0.7F}}, 0.16F),
-                 {.at = kForward * kSignZ, .color = kDanger});
-    AddPlate(mesh, {0.13F, 0.44F}, 0.06F, {.at = {0, 0.06F, kSignZ - 0.015F}});
-    mesh.Disc(0.08F, {.at = {0, -0.31F, kSignZ - 0.015F}, .sides = 10});
+    const auto triangle = [](float half) {
+      return RoundCorners({{-half, -half * 0.72F}, {half, -half * 0.72F}, {0, half}}, half * 0.23F);
+    };
+    mesh.Polygon(triangle(0.84F), {.at = {0, -0.02F, Paint(3)}, .color = kSlot});
+    mesh.Polygon(triangle(0.7F), {.at = kForward * Paint(4), .color = kDanger});
+    AddPlate(mesh, {0.13F, 0.44F}, 0.06F, {.at = {0, 0.06F, Paint(5)}});
+    mesh.Disc(0.08F, {.at = {0, -0.31F, Paint(5)}, .sides = 10});
   });
 }
 

@@ -24,9 +24,11 @@ MeshPtr FanMesh();
 /// See-through, and blowing up from the origin.
 MeshPtr DraughtMesh(Vec2 size);
 
-/// Darkness that thickens downwards.
+/// Darkness that thickens downwards, under a lit rim.
 MeshPtr PitMesh(Vec2 size);
-/// In front of any veil.
+/// Red and white tape across the top of a pit, from the origin both ways.
+MeshPtr PitTapeMesh(float width);
+/// Its top corner is 0.7 above the origin.
 MeshPtr WarningSignMesh();
 
 /// A tint over the creature while it is in an area. It fades out at the edges, which being so far

@@ -11,6 +11,7 @@
 #include "engine/actions/level_actions.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/hazards/area_force.h"
+#include "gameplay/hazards/pit_darkness.h"
 #include "gameplay/hints/hint_trigger.h"
 #include "gameplay/tags.h"
 #include "platform/animation/easing.h"
@@ -26,6 +27,7 @@ namespace clamber {
 namespace {
 
 constexpr float kDraughtSpeed = 7;
+constexpr float kPitSignSpacing = 7;
 constexpr float kFanSpacing = 1.1F;
 
 constexpr float kCanvasUnits = 100;  ///< To a world unit.
@@ -98,19 +100,27 @@ Template ReadPit(LevelObject& source) {
     HoldUntilStarted(piece);
 
     AddGlow(piece, PitMesh(size));
-    piece.AddChild("Sign", kUp * std::max(size.y / 2 - 2, 0.0F))
-        .Add<MeshRenderer>({.mesh = WarningSignMesh(), .shadows = Shadows::None});
-    AddGlow(piece, VeilMesh({size.x, size.y - lip}, kVoid.WithAlpha(0.85F)), -kUp * (lip / 2));
-    piece.AddChild("Wisps", {0, size.y / 2 - lip, 0})
-        .Add<ParticleSystem>({.rate = std::min(2 * size.x, 60.0F),
+    piece.Add<PitDarkness>({.size = size, .darkness = kVoid});
+    // Tape strung across its mouth, with signs hung from it. They and the darkness are behind the
+    // walls, which so keep the pit's shape.
+    const float top = size.y / 2;
+    AddModel(piece, PitTapeMesh(size.x), kUp * (top - 0.12F));
+    const int signs = std::max(1, static_cast<int>(size.x / kPitSignSpacing));
+    for (int i = 0; i < signs; ++i) {
+      const float across = (static_cast<float>(i) + 0.5F) / static_cast<float>(signs) - 0.5F;
+      GameObject& sign = AddModel(piece, WarningSignMesh(), {across * size.x, top - 0.95F, 0});
+      sign.SetLocalRotation(AngleAxis(i % 2 == 0 ? -5.0F : 5.0F, kForward));
+    }
+    piece.AddChild("Wisps", {0, top - 0.6F, kPieceFront - 0.03F})
+        .Add<ParticleSystem>({.rate = std::min(0.6F * size.x, 20.0F),
                               .box = {size.x, 0, 0},
                               .spread = 10,
-                              .speed = {0.4F, 0.9F},
-                              .lifetime = {1, 1.8F},
+                              .speed = {0.2F, 0.5F},
+                              .lifetime = {1, 1.6F},
                               .sprite = ParticleSprite::Puff,
-                              .size = {0.4F, 0.8F},
-                              .endSize = 0.2F,
-                              .colors = {theme::kInk.WithAlpha(0.6F), kVoid.WithAlpha(0.6F)}});
+                              .size = {0.25F, 0.5F},
+                              .endSize = 0.1F,
+                              .colors = {Color::Hex(0x6A4AA8, 0.5F)}});
   };
 }
 

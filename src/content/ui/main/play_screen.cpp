@@ -58,9 +58,9 @@ PlayScreen AddPlayScreen(GameObject& canvas) {
                          .joystickFloat = AddJoystick(screen, JoystickKind::Floating),
                          .tutorialPopup = AddTutorialPopup(screen),
                          .tutorialHand = AddTutorialHand(screen)};
-  AddReviveOffer(screen, parts.panel);
-  // Over the offer, which leaves the balance readable and every way out open.
   AddTopRow(screen, parts.panel);
+  // A modal offer over all of it: its own buttons are the ways out.
+  AddReviveOffer(screen, parts.panel);
   return parts;
 }
 

@@ -15,8 +15,9 @@
 namespace clamber {
 namespace {
 
-constexpr int kBannerOrder = 800;
-constexpr int kFullScreenOrder = 810;
+constexpr int kBannerOrder = Canvas::kBannerOrder;
+/// Over the banner and over the strip with which a modal panel dims it.
+constexpr int kFullScreenOrder = kBannerOrder + 10;
 constexpr float kBannerHeight = 50;
 
 constexpr Color kNight = Color::Hex(0x232946);

@@ -28,6 +28,13 @@ class CameraMove final : public Component {
 
   [[nodiscard]] CameraState currentState() const { return _currentState; }
 
+  struct Limits {
+    Vec2 low;
+    Vec2 high;
+  };
+  /// Of a point whose view of `view` is to stay inside the box of `center` and `size`.
+  [[nodiscard]] static Limits LimitsFor(Vec2 center, Vec2 size, Vec2 view);
+
   void SwitchToPlayer(BodyMover& bodyMover);
   /// Jumps there and stays.
   void SwitchToPosition(Vec3 position, bool ignoreBounds);

@@ -3,17 +3,28 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
 
 #include "common/player_data.h"
-#include "game_test.h"
+#include "content/scenes/main_camera.h"
+#include "course_test.h"
+#include "engine/injection/di_container.h"
 #include "gameplay/camera/camera_move.h"
+#include "gameplay/levels/level.h"
+#include "gameplay/levels/levels_manager.h"
 #include "platform/assets/data_node.h"
 #include "platform/core/environment.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/widget_query.h"
 #include "playtest/bot/bot.h"
+#include "shell/panels/panel_menu.h"
 
 namespace clamber {
 namespace {
@@ -125,6 +136,108 @@ TEST_P(FramingTest, TheCreatureRidesBetweenTheTopBarAndTheThumb) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, FramingTest, testing::ValuesIn(ListedLevels()), TestName);
+
+struct View {
+  Vec2 low;
+  Vec2 high;
+};
+
+/// At the level's plane.
+View Seen() {
+  const Camera& camera = *Camera::main();
+  const float depth = -camera.gameObject().position().z;
+  return {Vec2(camera.ViewportToWorldPoint({0, 0, depth})),
+          Vec2(camera.ViewportToWorldPoint({1, 1, depth}))};
+}
+
+const Level& OpenLevel() { return *DIContainer::GetAsSingle<ILevelsManager>()->level(); }
+
+Bounds LevelBounds() { return OpenLevel().config.levelBounds->bounds(); }
+
+Rect Prompt() {
+  const GameObject& menu = FindFirst<PanelMenu>()->gameObject();
+  return menu.FindChild("play")->FindChild("prompt")->Get<RectTransform>().screenRect();
+}
+
+/// Its highest and its lowest screen point, in pixels from the bottom.
+Vec2 DollSpan() {
+  constexpr Vec3 kReach{0, 1, 0};  // Of the doll's head and feet from its middle.
+  const Camera& camera = *Camera::main();
+  const Vec3 doll = OpenLevel().config.playerTarget->position();
+  return {camera.WorldToScreenPoint(doll + kReach).y, camera.WorldToScreenPoint(doll - kReach).y};
+}
+
+bool ShowsTheDoll(int playerLevel) {
+  return Driver::state().playerLevel == playerLevel && PlayerData::cameraMove &&
+         PlayerData::cameraMove->currentState() == CameraMove::CameraState::Waiting;
+}
+
+using MenuFramingTest = GameTest;
+
+// The menu opens on the level's doll: between the strip of levels above and the prompt and the
+// buttons below, on a wide screen as on a tall one.
+TEST_F(MenuFramingTest, TheDollShowsBetweenTheLevelStripAndThePrompt) {
+  const auto levels = static_cast<int>(ListedLevels().size());
+  for (const Vec2Int& screen : {Vec2Int(900, 600), Vec2Int(1280, 720), Vec2Int(540, 960)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    game.reset();
+    std::filesystem::remove_all(dataFolder.path() + "/data");
+    Launch({.size = screen}).WaitAndTap("accept");
+    for (int level = 1; level <= levels; ++level) {
+      SCOPED_TRACE(fmt::format("level {}", level));
+      ASSERT_TRUE(game->StepUntil([level] { return ShowsTheDoll(level); }));
+      const Vec2 doll = DollSpan();
+      const auto strip = FindWidget("level-number");
+      ASSERT_TRUE(strip.has_value());
+      EXPECT_LT(doll.x, strip->rect.min.y);
+      EXPECT_GT(doll.y, Prompt().max.y);
+      EXPECT_GT(doll.y, FindWidget("skip")->rect.max.y);
+      Driver::Console("NextLevel");
+      game->Step(2);
+    }
+  }
+}
+
+using WideViewTest = CourseTest;
+
+// A level narrower or lower than the view is centred in it; along the other axis the view stays
+// inside the level, but for a strip below it.
+TEST_F(WideViewTest, ALevelSmallerThanTheViewIsCentredInIt) {
+  constexpr float kNear = 0.01F;
+  const struct {
+    const char* name;
+    std::vector<Vec2> line;
+    Vec2Int screen;
+  } cases[] = {
+      {"lower than a portrait view", {{5, 5}, {25, 5}}, {540, 960}},
+      {"narrower than a landscape view", {{5, 5}, {5, 40}}, {1280, 720}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    Play(playtest::Course(each.line), {.size = each.screen});
+    const Bounds level = LevelBounds();
+    const Vec2 size(level.size());
+    const Vec2 center(level.center);
+    game->Stick(Normalized(each.line[1] - each.line[0]));
+    int centred = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+      game->Step();
+      const View view = Seen();
+      for (int axis = 0; axis < 2; ++axis) {
+        if (view.high[axis] - view.low[axis] >= size[axis]) {
+          ASSERT_NEAR((view.low[axis] + view.high[axis]) / 2, center[axis], kNear) << frame;
+          ++centred;
+        } else {
+          const float reach = axis == 1 ? kMainCameraReachBelow : 0;
+          ASSERT_GE(view.low[axis], center[axis] - size[axis] / 2 - reach - kNear) << frame;
+          ASSERT_LE(view.high[axis], center[axis] + size[axis] / 2 + kNear) << frame;
+        }
+      }
+    }
+    EXPECT_EQ(centred, 300);
+    game.reset();
+  }
+}
 
 }  // namespace
 }  // namespace clamber

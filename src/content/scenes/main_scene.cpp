@@ -37,7 +37,7 @@ struct Palette {
 void AddCameraRig() {
   GameObject& rig = CreateObject("Camera Rig");
   rig.AddChild("Camera", kMainCameraOffset).Add<Camera>({.fieldOfView = kFieldOfView});
-  rig.Add<CameraMove>();
+  rig.Add<CameraMove>({.reachBelow = kMainCameraReachBelow});
 }
 
 void AddGameCore(const PlayScreen& play, CanvasGroup& wholeInterface) {

@@ -25,10 +25,12 @@ float ShakeNoise(RandomGenerator& random, float remaining) {
 
 }  // namespace
 
-CameraMove::Limits CameraMove::LimitsFor(Vec2 center, Vec2 size, Vec2 view) {
+CameraMove::Limits CameraMove::LimitsFor(Vec2 center, Vec2 size, Vec2 view, float reachBelow) {
   // A level smaller than the view centres it on that axis, rather than letting the limits cross.
   const Vec2 play = glm::max(size - view, 0.0F) / 2.0F;
-  return {center - play, center + play};
+  // And one little taller than the view stays near enough to centred.
+  const Vec2 below(0, std::min(reachBelow, play.y));
+  return {center - play - below, center + play};
 }
 
 void CameraMove::OnCreate() { PlayerData::cameraMove = this; }
@@ -79,8 +81,8 @@ void CameraMove::RefreshLimits() {
   const Vec2 high(camera.ViewportToWorldPoint({1, 1, depth}));
   // The camera may sit off the point that the rig looks at, and the view is kept in, not the rig.
   const Vec2 rigToView = (low + high) / 2.0F - Vec2(gameObject().position());
-  const Limits limits =
-      LimitsFor(Vec2(box.bounds().center) - rigToView, box.config.size, high - low);
+  const Limits limits = LimitsFor(Vec2(box.bounds().center) - rigToView, box.config.size,
+                                  high - low, config.reachBelow);
   leftLimit = limits.low.x;
   rightLimit = limits.high.x;
   downLimit = limits.low.y;

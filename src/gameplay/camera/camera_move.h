@@ -18,6 +18,9 @@ class CameraMove final : public Component {
   struct Config {
     float followTime = 0.5F;  ///< Seconds of smoothing.
     bool useBounds = true;    ///< Stay inside the current level's bounds.
+    /// How far below a level taller than the view the view may reach, for what lies at its floor
+    /// to show above the controls at the bottom of the screen.
+    float reachBelow = 0;
   } config;
 
   // How far the rig may go. All are 0 until the level's bounds have been measured.
@@ -32,8 +35,9 @@ class CameraMove final : public Component {
     Vec2 low;
     Vec2 high;
   };
-  /// Of a point whose view of `view` is to stay inside the box of `center` and `size`.
-  [[nodiscard]] static Limits LimitsFor(Vec2 center, Vec2 size, Vec2 view);
+  /// Of a point whose view of `view` is to stay inside the box of `center` and `size`, but for
+  /// `reachBelow`.
+  [[nodiscard]] static Limits LimitsFor(Vec2 center, Vec2 size, Vec2 view, float reachBelow);
 
   void SwitchToPlayer(BodyMover& bodyMover);
   /// Jumps there and stays.

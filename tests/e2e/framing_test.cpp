@@ -16,7 +16,7 @@
 #include "gameplay/camera/camera_move.h"
 #include "gameplay/levels/level.h"
 #include "gameplay/levels/levels_manager.h"
-#include "platform/assets/data_node.h"
+#include "listed_levels.h"
 #include "platform/core/environment.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -97,21 +97,6 @@ class Framing {
   std::vector<Vec2> _trail;
 };
 
-std::vector<std::string> ListedLevels() {
-  const Application reader({});
-  std::vector<std::string> files;
-  for (const DataNode& file : DataNode::Load("levels.json")["levels"].Items()) {
-    files.push_back(file.AsString());
-  }
-  return files;
-}
-
-std::string TestName(const testing::TestParamInfo<std::string>& level) {
-  std::string name = level.param.substr(0, level.param.find('.'));
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-}
-
 class FramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
 // Climbing up, the band is kept both ways. Climbing down or sideways the creature rides higher, and
@@ -135,7 +120,7 @@ TEST_P(FramingTest, TheCreatureRidesBetweenTheTopBarAndTheThumb) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Listed, FramingTest, testing::ValuesIn(ListedLevels()), TestName);
+INSTANTIATE_TEST_SUITE_P(Listed, FramingTest, testing::ValuesIn(ListedLevels()), LevelTestName);
 
 struct View {
   Vec2 low;

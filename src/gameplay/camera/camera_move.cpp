@@ -1,5 +1,7 @@
 #include "gameplay/camera/camera_move.h"
 
+#include <algorithm>
+
 #include "common/player_data.h"
 #include "engine/injection/di_container.h"
 #include "gameplay/character/body_mover.h"
@@ -23,15 +25,22 @@ float ShakeNoise(RandomGenerator& random, float remaining) {
   return PerlinNoise(x * remaining, y * remaining) - 0.5F;
 }
 
-}  // namespace
+struct Limits {
+  Vec2 low;
+  Vec2 high;
+};
 
-CameraMove::Limits CameraMove::LimitsFor(Vec2 center, Vec2 size, Vec2 view, float reachBelow) {
+/// How far the middle of a view of `view` may go, for the view to stay inside the box of `center`
+/// and `size`, or at most `reachBelow` under it.
+Limits LimitsFor(Vec2 center, Vec2 size, Vec2 view, float reachBelow) {
   // A level smaller than the view centres it on that axis, rather than letting the limits cross.
   const Vec2 play = glm::max(size - view, 0.0F) / 2.0F;
   // And one little taller than the view stays near enough to centred.
   const Vec2 below(0, std::min(reachBelow, play.y));
   return {center - play - below, center + play};
 }
+
+}  // namespace
 
 void CameraMove::OnCreate() { PlayerData::cameraMove = this; }
 

@@ -1,6 +1,7 @@
 // Moves the camera rig: follows the body with a look-ahead, flies to a point of interest and back,
 // keeps the view inside the level, and shakes. The camera itself is a child of the rig, set back
-// from it, so the rig's position is the point looked at.
+// from it and perhaps off to a side, so that the rig's position is a fixed way from the middle of
+// the view.
 #pragma once
 
 #include "platform/core/random.h"
@@ -30,14 +31,6 @@ class CameraMove final : public Component {
   float downLimit = 0;
 
   [[nodiscard]] CameraState currentState() const { return _currentState; }
-
-  struct Limits {
-    Vec2 low;
-    Vec2 high;
-  };
-  /// Of a point whose view of `view` is to stay inside the box of `center` and `size`, but for
-  /// `reachBelow`.
-  [[nodiscard]] static Limits LimitsFor(Vec2 center, Vec2 size, Vec2 view, float reachBelow);
 
   void SwitchToPlayer(BodyMover& bodyMover);
   /// Jumps there and stays.

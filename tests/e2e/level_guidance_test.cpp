@@ -1,4 +1,5 @@
 // What shows the player the way through a level: the camera and the tutorial hand.
+#include "content/scenes/main_camera.h"
 #include "course_test.h"
 #include "gameplay/camera/camera_move.h"
 #include "platform/render/camera.h"
@@ -15,10 +16,11 @@ class GuidanceTest : public CourseTest {
   static CameraMove& rig() { return *PlayerData::cameraMove; }
   static Vec3 lookedAt() { return rig().gameObject().position(); }
 
-  /// The bottom left of what is seen of the level's plane.
+  /// The bottom left of what is seen of the level's plane, from the furthest it may go.
   static Vec3 ViewCorner() {
     const Camera& camera = *Camera::main();
-    return camera.ViewportToWorldPoint({0, 0, -camera.gameObject().position().z});
+    return camera.ViewportToWorldPoint({0, 0, -camera.gameObject().position().z}) -
+           Vec3(0, -kMainCameraReachBelow, 0);
   }
 };
 

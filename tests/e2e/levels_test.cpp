@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 #include "game_test.h"
-#include "platform/assets/data_node.h"
+#include "listed_levels.h"
 #include "playtest/bot/bot.h"
 
 namespace clamber {
@@ -23,22 +23,6 @@ constexpr float kShortestSeconds = 15;
 constexpr float kLongestSeconds = 60;
 /// Longer than the round of any hazard.
 constexpr float kMenuSeconds = 10;
-
-std::vector<std::string> ListedLevels() {
-  const Application reader({});
-  std::vector<std::string> files;
-  for (const DataNode& file : DataNode::Load("levels.json")["levels"].Items()) {
-    files.push_back(file.AsString());
-  }
-  return files;
-}
-
-/// "01-first-climb.tmx" gives "01_first_climb".
-std::string TestName(const testing::TestParamInfo<std::string>& level) {
-  std::string name = level.param.substr(0, level.param.find('.'));
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-}
 
 std::string Describe(const BotResult& result) {
   return fmt::format("The bot ended at ({:.1f}, {:.1f}) after {:.1f} s", result.position.x,
@@ -99,7 +83,7 @@ TEST_P(LevelsTest, EveryCoinCanBeHadOnTheWay) {
   EXPECT_EQ(result.coinsLeft, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Listed, LevelsTest, testing::ValuesIn(ListedLevels()), TestName);
+INSTANTIATE_TEST_SUITE_P(Listed, LevelsTest, testing::ValuesIn(ListedLevels()), LevelTestName);
 
 }  // namespace
 }  // namespace clamber

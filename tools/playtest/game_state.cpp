@@ -9,6 +9,7 @@
 #include "gameplay/flow/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "playtest/observations.h"
 
@@ -32,6 +33,9 @@ bool CanInput() {
 
 BodyInfo Describe(const BodyMover& body) {
   BodyInfo info{.position = body.GetMeanPosition(false), .alive = body.alive()};
+  if (const Ref<Camera> camera = Camera::main()) {
+    info.screen = camera->WorldToScreenPoint(info.position);
+  }
   for (const Ref<BallMover>& ball : body.balls()) {
     info.limbs.push_back({ball->gameObject().position(),
                           kBallStateNames.at(static_cast<std::size_t>(ball->currentState())),

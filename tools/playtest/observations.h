@@ -19,6 +19,7 @@ struct LimbInfo {
 
 struct BodyInfo {
   Vec3 position;
+  Vec2 screen;  ///< Where the middle of the body is drawn, in pixels from the bottom left.
   bool alive = false;
   std::vector<LimbInfo> limbs;
 };

@@ -37,7 +37,11 @@ Json ToJson(const BodyInfo& body) {
     limbs.push_back(
         {{"position", ToJson(limb.position)}, {"state", limb.state}, {"alive", limb.alive}});
   }
-  return {{"position", ToJson(body.position)}, {"alive", body.alive}, {"limbs", std::move(limbs)}};
+  const Json screen = {Tidy(body.screen.x), Tidy(FlipY(body.screen.y))};
+  return {{"position", ToJson(body.position)},
+          {"screen", screen},
+          {"alive", body.alive},
+          {"limbs", std::move(limbs)}};
 }
 
 // Each command reads all of its words before it acts, so a malformed one changes nothing.

@@ -23,7 +23,10 @@ struct Build {
 constexpr Build kClimber{.halfMass = 5.5F, .maxRopeLength = 4};
 constexpr Build kWalker{.halfMass = 7, .maxRopeLength = 6};
 
-/// Any further, and on a phone the creature is at the screen's edge or under the player's thumb.
+/// Any further, and on a phone the creature nears the screen's side edge while climbing sideways.
+/// The lead is also the gap between where it rides climbing up and climbing down: at 5, framed
+/// clear of the thumb while climbing up, it rode 10% down the screen climbing down, under the top
+/// bar.
 constexpr float kCameraLead = 3.3F;
 
 constexpr float kLimbMass = 0.2F;

@@ -5,6 +5,7 @@
 #include "content/effects/effects.h"
 #include "content/level/level_materials.h"
 #include "content/scenes/level_flow.h"
+#include "content/scenes/main_camera.h"
 #include "content/shop/shop_screen.h"
 #include "content/shop/shop_stage.h"
 #include "content/startup/ad_rules.h"
@@ -26,9 +27,8 @@
 namespace clamber {
 namespace {
 
-// Together they show about 10 units of the level's width in portrait.
+// With the camera's distance, about 10 units of the level's width in portrait.
 constexpr float kFieldOfView = 40;
-constexpr float kCameraDistance = 25;
 
 struct Palette {
   std::vector<Color> levelColors;
@@ -36,8 +36,8 @@ struct Palette {
 
 void AddCameraRig() {
   GameObject& rig = CreateObject("Camera Rig");
-  rig.AddChild("Camera", -kForward * kCameraDistance).Add<Camera>({.fieldOfView = kFieldOfView});
-  rig.Add<CameraMove>();
+  rig.AddChild("Camera", kMainCameraOffset).Add<Camera>({.fieldOfView = kFieldOfView});
+  rig.Add<CameraMove>({.reachBelow = kMainCameraReachBelow});
 }
 
 void AddGameCore(const PlayScreen& play, CanvasGroup& wholeInterface) {

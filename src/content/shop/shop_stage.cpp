@@ -4,6 +4,7 @@
 #include "content/level/level_depths.h"
 #include "content/level/level_materials.h"
 #include "content/level/walls/wall_mesh.h"
+#include "content/scenes/main_camera.h"
 #include "content/shop/stage_harness.h"
 #include "content/ui/theme.h"
 #include "gameplay/tags.h"
@@ -20,9 +21,12 @@ constexpr Vec3 kStagePlace{-200, 0, 0};
 /// Of the floor, and of the wall above it: more than any screen shows.
 constexpr Vec2 kExtent{100, 20};
 
-// From kStagePlace.
-constexpr Vec3 kCameraPoint{0, -0.9F,
-                            8.5F};  ///< The shop's sheet hides the lower half of the view.
+// From kStagePlace. The shop's sheet hides the lower half of the view.
+constexpr Vec3 kViewCenter{0, -0.9F, 0};
+/// Closer than in a level, for a larger creature.
+constexpr float kCameraCloser = 8.5F;
+constexpr Vec3 kCameraPoint{kViewCenter.x - kMainCameraOffset.x,
+                            kViewCenter.y - kMainCameraOffset.y, kCameraCloser};
 constexpr Vec3 kStart{0.8F, 2.2F, 0};
 constexpr Vec3 kMark{0.2F, 0, 0};
 

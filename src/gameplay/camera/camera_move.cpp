@@ -1,5 +1,7 @@
 #include "gameplay/camera/camera_move.h"
 
+#include <algorithm>
+
 #include "common/player_data.h"
 #include "engine/injection/di_container.h"
 #include "gameplay/character/body_mover.h"
@@ -21,6 +23,21 @@ float ShakeNoise(RandomGenerator& random, float remaining) {
   const float x = random.Range(kMinNoiseSpan, kMaxNoiseSpan);
   const float y = random.Range(kMinNoiseSpan, kMaxNoiseSpan);
   return PerlinNoise(x * remaining, y * remaining) - 0.5F;
+}
+
+struct Limits {
+  Vec2 low;
+  Vec2 high;
+};
+
+/// How far the middle of a view of `view` may go, for the view to stay inside the box of `center`
+/// and `size`, or at most `reachBelow` under it.
+Limits LimitsFor(Vec2 center, Vec2 size, Vec2 view, float reachBelow) {
+  // A level smaller than the view centres it on that axis, rather than letting the limits cross.
+  const Vec2 play = glm::max(size - view, 0.0F) / 2.0F;
+  // And one little taller than the view stays near enough to centred.
+  const Vec2 below(0, std::min(reachBelow, play.y));
+  return {center - play - below, center + play};
 }
 
 }  // namespace
@@ -69,15 +86,16 @@ void CameraMove::RefreshLimits() {
 
   const Camera& camera = *Camera::main();
   const float depth = -camera.gameObject().position().z;
-  const Vec2 view(camera.ViewportToWorldPoint({1, 1, depth}) -
-                  camera.ViewportToWorldPoint({0, 0, depth}));
-  // A level smaller than the view pins that axis to its centre.
-  const Vec2 play = glm::max(Vec2(box.config.size) - view, 0.0F) / 2.0F;
-  const Vec2 center(box.bounds().center);
-  leftLimit = center.x - play.x;
-  rightLimit = center.x + play.x;
-  downLimit = center.y - play.y;
-  topLimit = center.y + play.y;
+  const Vec2 low(camera.ViewportToWorldPoint({0, 0, depth}));
+  const Vec2 high(camera.ViewportToWorldPoint({1, 1, depth}));
+  // The camera may sit off the point that the rig looks at, and the view is kept in, not the rig.
+  const Vec2 rigToView = (low + high) / 2.0F - Vec2(gameObject().position());
+  const Limits limits = LimitsFor(Vec2(box.bounds().center) - rigToView, box.config.size,
+                                  high - low, config.reachBelow);
+  leftLimit = limits.low.x;
+  rightLimit = limits.high.x;
+  downLimit = limits.low.y;
+  topLimit = limits.high.y;
 }
 
 Vec3 CameraMove::Limit2Bound(Vec3 needPosition) const {

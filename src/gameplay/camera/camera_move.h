@@ -1,6 +1,7 @@
 // Moves the camera rig: follows the body with a look-ahead, flies to a point of interest and back,
 // keeps the view inside the level, and shakes. The camera itself is a child of the rig, set back
-// from it, so the rig's position is the point looked at.
+// from it and perhaps off to a side, so that the rig's position is a fixed way from the middle of
+// the view.
 #pragma once
 
 #include "platform/core/random.h"
@@ -18,6 +19,9 @@ class CameraMove final : public Component {
   struct Config {
     float followTime = 0.5F;  ///< Seconds of smoothing.
     bool useBounds = true;    ///< Stay inside the current level's bounds.
+    /// How far below a level taller than the view the view may reach, for what lies at its floor
+    /// to show above the controls at the bottom of the screen.
+    float reachBelow = 0;
   } config;
 
   // How far the rig may go. All are 0 until the level's bounds have been measured.

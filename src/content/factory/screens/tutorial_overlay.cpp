@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "content/factory/hall/scenery.h"
 #include "content/factory/screens/factory_screens.h"
@@ -8,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/easing.h"
 #include "platform/core/environment.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 
 namespace clamber {
@@ -55,6 +57,43 @@ class StayOnScreen final : public Component {
   }
 };
 
+/// Hides the signs in the hall that the caption would be printed over: it is read first.
+class SignsGiveWay final : public Component {
+ public:
+  struct Config {
+    Ref<Label> caption;
+  } config;
+
+  /// After the signs have faded at the screen's bars.
+  [[nodiscard]] int executionOrder() const override { return kAfterBars; }
+
+ private:
+  static constexpr int kAfterBars = 1001;
+
+  void OnLateUpdate() override {
+    if (!_found) {
+      _found = true;
+      Scenes::top().ForEachInChildren<CanvasGroup>([this](CanvasGroup& group) {
+        if (group.gameObject().name() == "Sign") _signs.emplace_back(group);
+      });
+    }
+    const Label& caption = *config.caption;
+    if (!caption.isLive() || caption.text().empty()) return;
+    Placement ink = PlacementOf(caption.gameObject());
+    ink.rect = caption.InkRect(ink);
+    if (ink.rect.empty()) return;
+    const Rect covered = ink.screenRect();
+    for (const Ref<CanvasGroup>& sign : _signs) {
+      if (!sign || !sign->isLive()) continue;
+      const Rect common = covered.Intersection(PlacementOf(sign->gameObject()).screenRect());
+      if (!common.empty()) sign->SetAlpha(0);
+    }
+  }
+
+  std::vector<Ref<CanvasGroup>> _signs;
+  bool _found = false;
+};
+
 /// It points down.
 void AddArrow(GameObject& parent, const Layout& layout) {
   GameObject& disc = AddImage(parent, "arrow", layout,
@@ -78,6 +117,8 @@ meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world)
   Label& text = AddTitle(sign, "tutorial-text", Centered({760, 190}, {0, -190}), "", 70);
   text.config.align = anchor::kTop;
   text.gameObject().Add<StayOnScreen>({sign.Get<Canvas>(), text});
+  KeepBetweenBars(text.gameObject());
+  text.gameObject().Add<SignsGiveWay>({.caption = text});
 
   GameObject& overlay = AddWidget(canvas, "Tutorial");
   GameObject& edgeArrow = AddWidget(overlay, "Edge arrow", Centered({64, 64}));

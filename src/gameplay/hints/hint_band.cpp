@@ -6,6 +6,7 @@
 #include "platform/core/environment.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/rect_transform.h"
 
@@ -14,13 +15,15 @@ namespace clamber {
 void HintBand::OnStart() { _home = gameObject().Get<RectTransform>().config.position.y; }
 
 void HintBand::OnLateUpdate() {
-  const bool isCanvas = gameObject().Find<Canvas>() != nullptr;
+  const bool slides = config.slides && gameObject().Find<Canvas>() == nullptr;
   const GameObject* parent = gameObject().parent();
-  if (!isCanvas && parent == nullptr) return;
+  if (slides && parent == nullptr) return;
   float& position = gameObject().Get<RectTransform>().config.position.y;
-  if (!isCanvas) position = _home;
-  const Placement where = PlacementOf(gameObject());
-  const Rect rect = where.screenRect();
+  if (slides) position = _home;
+  Placement where = PlacementOf(gameObject());
+  // A label is held by its ink, which may be much smaller than its rectangle.
+  if (const auto* label = gameObject().Find<Label>()) where.rect = label->InkRect(where);
+  const Rect rect = where.rect.empty() ? Rect{} : where.screenRect();
   if (rect.empty()) return;
 
   const float scale = Canvas::screenScale();
@@ -29,7 +32,7 @@ void HintBand::OnLateUpdate() {
   const float top = screen.y - std::max(config.top, inCorner ? config.corner.y : 0.0F) * scale;
   const float bottom = Canvas::bottomInset() * scale;
 
-  if (isCanvas) {
+  if (!slides) {
     const float room = std::min(top - rect.max.y, rect.min.y - bottom);
     config.canvasGroup->SetAlpha(room / (rect.size().y / 2));
     return;

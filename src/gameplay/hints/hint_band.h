@@ -1,7 +1,8 @@
 // Keeps a hint in the world from passing under the bars along the top and the bottom of the screen.
 // Where the camera would carry it under one, it stays at the bar's edge and fades, and it is gone
-// by the time its own place is a card's height away. A world canvas itself, which cannot be moved
-// within its space, only fades, over the last half of its height before the edge.
+// by the time its own place is a card's height away. One that does not slide, and a world canvas
+// itself, which cannot be moved within its space, only fade, over the last half of their height
+// before the edge.
 #pragma once
 
 #include "platform/core/math.h"
@@ -20,6 +21,7 @@ class HintBand final : public Component {
     /// that reaches that far in from the edge and that far down from the top.
     float top = 0;
     Vec2 corner;
+    bool slides = true;
   } config;
 
   /// After the camera has moved.

@@ -6,9 +6,11 @@
 #include "content/ui/kit.h"
 #include "factory/tutorial/tutorial_pointer.h"
 #include "factory/tutorial/world_pointer.h"
+#include "gameplay/hints/hint_band.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/easing.h"
 #include "platform/core/environment.h"
+#include "platform/core/time.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 
@@ -57,18 +59,22 @@ class StayOnScreen final : public Component {
   }
 };
 
-/// Hides the signs in the hall that the caption would be printed over: it is read first.
-class SignsGiveWay final : public Component {
+/// Makes room for the pointer's caption, after it has faded at the screen's bars: it hides the
+/// signs in the hall that it would be printed over, and itself gives way to the build button's
+/// hint, which says what to do on the spot.
+class CaptionRoom final : public Component {
  public:
   struct Config {
     Ref<Label> caption;
+    Ref<CanvasGroup> captionGroup;
+    Ref<GameObject> buttonHint;
   } config;
 
-  /// After the signs have faded at the screen's bars.
   [[nodiscard]] int executionOrder() const override { return kAfterBars; }
 
  private:
   static constexpr int kAfterBars = 1001;
+  static constexpr float kFadeSeconds = 0.15F;
 
   void OnLateUpdate() override {
     if (!_found) {
@@ -77,8 +83,13 @@ class SignsGiveWay final : public Component {
         if (group.gameObject().name() == "Sign") _signs.emplace_back(group);
       });
     }
+    const bool givesWay = config.buttonHint->activeInHierarchy();
+    _shown = MoveTowards(_shown, givesWay ? 0 : 1, Time::delta() / kFadeSeconds);
+    CanvasGroup& own = *config.captionGroup;
+    own.SetAlpha(own.alpha() * _shown);
+
     const Label& caption = *config.caption;
-    if (!caption.isLive() || caption.text().empty()) return;
+    if (!caption.isLive() || caption.text().empty() || own.alpha() <= 0) return;
     Placement ink = PlacementOf(caption.gameObject());
     ink.rect = caption.InkRect(ink);
     if (ink.rect.empty()) return;
@@ -92,6 +103,7 @@ class SignsGiveWay final : public Component {
 
   std::vector<Ref<CanvasGroup>> _signs;
   bool _found = false;
+  float _shown = 1;
 };
 
 /// It points down.
@@ -117,8 +129,6 @@ meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world)
   Label& text = AddTitle(sign, "tutorial-text", Centered({760, 190}, {0, -190}), "", 70);
   text.config.align = anchor::kTop;
   text.gameObject().Add<StayOnScreen>({sign.Get<Canvas>(), text});
-  KeepBetweenBars(text.gameObject());
-  text.gameObject().Add<SignsGiveWay>({.caption = text});
 
   GameObject& overlay = AddWidget(canvas, "Tutorial");
   GameObject& edgeArrow = AddWidget(overlay, "Edge arrow", Centered({64, 64}));
@@ -130,12 +140,22 @@ meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world)
               .gameObject(),
           8);
 
+  Label& handText = AddTitle(hand, "build-hint", Centered({400, 50}, {0, 84}), "", 34);
+  // Slid in from the bars, it would hide its own arrow.
+  CanvasGroup& textGroup = text.gameObject().Add<CanvasGroup>();
+  text.gameObject().Add<HintBand>({.canvasGroup = textGroup,
+                                   .top = theme::kTopBarDepth,
+                                   .corner = theme::kTopCornerArea,
+                                   .slides = false});
+  text.gameObject().Add<CaptionRoom>(
+      {.caption = text, .captionGroup = textGroup, .buttonHint = hand});
+
   return overlay.Add<meta::TutorialPointer>(
       {.worldPointer = marker.Add<meta::WorldPointer>({.canvas = sign.Get<Canvas>()}),
        .worldPointerText = text,
        .uiPointer = edgeArrow.Get<RectTransform>(),
        .buttonPointer = hand,
-       .buttonPointerText = AddTitle(hand, "build-hint", Centered({400, 50}, {0, 84}), "", 34),
+       .buttonPointerText = handText,
        .screenBoundOffset = 0.78F});
 }
 

@@ -33,6 +33,8 @@ TEST_P(ReadableTextTest, NoTextIsCoveredAlongAnyLevel) {
     std::filesystem::remove_all(dataFolder.path() + "/data");
     Driver& driver = Launch(
         {.seed = 1, .size = GetParam(), .levelFile = Folders::assets() + "/levels/" + level});
+    // Past the first level the top row has the skip button too.
+    playtest::SkipToLevel(driver, 2);
     playtest::StartPlaying(driver);
     const double start = Time::now();
     CoveredTextWatch watch(driver, [&] {

@@ -43,6 +43,7 @@ GameObject& AddSign(GameObject& parent, Vec3 at, const std::string& text, Icon i
            {.color = color, .radius = 30, .border = 7, .borderColor = kWhite});
   AddSprite(sign, Anchored(anchor::kLeft, {50, 0}, {56, 56}), Sprite::Of(icon));
   AddLabel(sign, "sign", Stretched(82, 0, 22, 0), {.text = text, .size = kTextSize});
+  KeepBetweenBars(sign);
   return sign;
 }
 

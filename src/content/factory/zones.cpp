@@ -33,7 +33,9 @@ constexpr Vec3 kTagOffset =
     kPadToMachine + Vec3(0, 1.3F, -0.7F);  ///< Clear of the creature on the pad.
 
 Image& AddTag(GameObject& parent, Vec2 size, Color color) {
-  return AddImage(AddBillboard(parent, "Tag", kTagOffset, size), "pill", Stretched(),
+  GameObject& tag = AddBillboard(parent, "Tag", kTagOffset, size);
+  KeepBetweenBars(tag);
+  return AddImage(tag, "pill", Stretched(),
                   {.color = color,
                    .radius = kRound,
                    .border = 8,

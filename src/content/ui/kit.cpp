@@ -5,6 +5,7 @@
 #include "common/ui/popup.h"
 #include "content/ui/idle_motion.h"
 #include "content/ui/modal_shade.h"
+#include "gameplay/hints/hint_band.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/joystick.h"
@@ -25,6 +26,11 @@ GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosit
   root.SetLocalPosition(localPosition);
   root.Add<Canvas>({.space = CanvasSpace::World});
   return root;
+}
+
+void KeepBetweenBars(GameObject& widget) {
+  widget.Add<HintBand>(
+      {.canvasGroup = widget.Add<CanvasGroup>(), .top = kTopBarDepth, .corner = kTopCornerArea});
 }
 
 Image& AddImage(GameObject& parent, std::string name, const Layout& layout, Image::Config image) {

@@ -24,6 +24,15 @@ inline constexpr Color kGrey = Color::Hex(0xA9A3C4);  ///< Locked, or switched o
 inline constexpr float kMargin = 18;
 /// From the top of the screen to the centre line of the corner buttons and counters.
 inline constexpr float kTopRow = 50;
+/// How far down the top row reaches, with a little room: hints in the world keep below it.
+inline constexpr float kTopBarDepth = kTopRow + 40;
+/// The level's skip button, in the top right corner below the top row: its size, and how far its
+/// centre is from the top.
+inline constexpr Vec2 kSkipSize{80, 84};
+inline constexpr float kSkipRow = 146;
+/// The box in the top right corner that hints in the world keep out of, from the right edge in and
+/// from the top down.
+inline constexpr Vec2 kTopCornerArea{kMargin + kSkipSize.x + 12, kSkipRow + kSkipSize.y / 2 + 12};
 
 // The sort orders of screen canvases.
 inline constexpr int kJoystickOrder = 0;

@@ -35,7 +35,14 @@ class Label final : public Graphic {
 
   void Draw(DrawList& list, const Placement& placement) const override;
 
+  /// The box round the ink of its letters and their outlines, in the widget's own space; empty for
+  /// no text.
+  [[nodiscard]] Rect InkRect(const Placement& placement) const;
+
  private:
+  /// Lays the text out for `placement`, and answers the box it is laid out in.
+  Rect LayOut(const Placement& placement) const;
+
   mutable TextLayout _layout;
 };
 

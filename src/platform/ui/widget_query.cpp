@@ -2,6 +2,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raycast.h"
@@ -20,12 +21,18 @@ std::string TextWithin(const GameObject& object) {
   return text;
 }
 
-/// A label is reported with its button, but not with the list that it scrolls in.
-bool IsCaptionOfHandler(const GameObject& label) {
+/// A label is reported with its button or panel, but not with the list that it scrolls in.
+bool IsCaptionOfWidget(const GameObject& label) {
   for (const GameObject* object = label.parent(); object != nullptr; object = object->parent()) {
     if (const IPointerHandler* handler = LiveHandlerOn(*object)) return !handler->takesDrags();
+    if (object->Find<TextPanel>() != nullptr && !object->name().empty()) return true;
   }
   return false;
+}
+
+bool ShowsItself(const GameObject& object) {
+  const auto* image = object.Find<Image>();
+  return image == nullptr || image->color().a > 0;
 }
 
 }  // namespace
@@ -37,9 +44,16 @@ std::vector<WidgetInfo> VisibleWidgets() {
     if (rect.empty() || placement.alpha < kFaintestVisible || object.name().empty()) return;
     if (const IPointerHandler* handler = LiveHandlerOn(object)) {
       const bool tappable = handler->interactable() && PressTargetAt(rect.center()) == &object;
-      widgets.push_back({object.name(), rect, TextWithin(object), tappable});
+      widgets.push_back({object.name(), rect, TextWithin(object), tappable, ShowsItself(object)});
+    } else if (object.Find<TextPanel>() != nullptr) {
+      widgets.push_back({.name = object.name(), .rect = rect, .text = TextWithin(object)});
     } else if (const auto* label = object.Find<Label>(); label != nullptr && label->isLive()) {
-      if (!IsCaptionOfHandler(object)) widgets.push_back({object.name(), rect, label->text()});
+      if (IsCaptionOfWidget(object)) return;
+      Placement ink = placement;
+      ink.rect = label->InkRect(placement);
+      const Rect drawn = ink.rect.empty() ? Rect{} : ink.screenRect().Intersection(placement.clip);
+      if (!drawn.empty())
+        widgets.push_back({.name = object.name(), .rect = drawn, .text = label->text()});
     }
   };
   for (const Canvas* canvas : Canvas::all()) VisitWidgets(*canvas, report);

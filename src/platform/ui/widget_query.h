@@ -6,20 +6,27 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/component.h"
 #include "platform/ui/rect.h"
 
 namespace clamber {
 
 class Joystick;
 
+/// Marks a widget that is read as one with the labels on it, as a button is: a card with its text,
+/// a strip with its caption.
+class TextPanel final : public Component {};
+
 struct WidgetInfo {
-  std::string name;       ///< Of its object.
-  Rect rect;              ///< Pixels from the bottom left.
+  std::string name;  ///< Of its object.
+  /// Pixels from the bottom left, as drawn: a label's is the box round its ink.
+  Rect rect;
   std::string text;       ///< Its labels' texts, joined by spaces.
   bool tappable = false;  ///< A tap on the centre of `rect` reaches it, and it is interactable.
+  bool drawn = true;      ///< False for an area that only takes touches, and shows nothing there.
 };
 
-/// Every pointer handler and every label outside one that is on the screen, back to front.
+/// Every pointer handler, text panel and label outside them that is on the screen, back to front.
 std::vector<WidgetInfo> VisibleWidgets();
 
 /// The visible widget of that name; of several, a tappable one if there is any.

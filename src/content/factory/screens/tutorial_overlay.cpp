@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <vector>
 
 #include "content/factory/hall/scenery.h"
 #include "content/factory/screens/factory_screens.h"
 #include "content/ui/kit.h"
 #include "factory/tutorial/tutorial_pointer.h"
 #include "factory/tutorial/world_pointer.h"
+#include "gameplay/hints/hint_band.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/easing.h"
 #include "platform/core/environment.h"
+#include "platform/core/time.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 
 namespace clamber {
@@ -55,6 +59,53 @@ class StayOnScreen final : public Component {
   }
 };
 
+/// Makes room for the pointer's caption, after it has faded at the screen's bars: it hides the
+/// signs in the hall that it would be printed over, and itself gives way to the build button's
+/// hint, which says what to do on the spot.
+class CaptionRoom final : public Component {
+ public:
+  struct Config {
+    Ref<Label> caption;
+    Ref<CanvasGroup> captionGroup;
+    Ref<GameObject> buttonHint;
+  } config;
+
+  [[nodiscard]] int executionOrder() const override { return kAfterBars; }
+
+ private:
+  static constexpr int kAfterBars = 1001;
+  static constexpr float kFadeSeconds = 0.15F;
+
+  void OnLateUpdate() override {
+    if (!_found) {
+      _found = true;
+      Scenes::top().ForEachInChildren<CanvasGroup>([this](CanvasGroup& group) {
+        if (group.gameObject().name() == "Sign") _signs.emplace_back(group);
+      });
+    }
+    const bool givesWay = config.buttonHint->activeInHierarchy();
+    _shown = MoveTowards(_shown, givesWay ? 0 : 1, Time::delta() / kFadeSeconds);
+    CanvasGroup& own = *config.captionGroup;
+    own.SetAlpha(own.alpha() * _shown);
+
+    const Label& caption = *config.caption;
+    if (!caption.isLive() || caption.text().empty() || own.alpha() <= 0) return;
+    Placement ink = PlacementOf(caption.gameObject());
+    ink.rect = caption.InkRect(ink);
+    if (ink.rect.empty()) return;
+    const Rect covered = ink.screenRect();
+    for (const Ref<CanvasGroup>& sign : _signs) {
+      if (!sign || !sign->isLive()) continue;
+      const Rect common = covered.Intersection(PlacementOf(sign->gameObject()).screenRect());
+      if (!common.empty()) sign->SetAlpha(0);
+    }
+  }
+
+  std::vector<Ref<CanvasGroup>> _signs;
+  bool _found = false;
+  float _shown = 1;
+};
+
 /// It points down.
 void AddArrow(GameObject& parent, const Layout& layout) {
   GameObject& disc = AddImage(parent, "arrow", layout,
@@ -89,12 +140,22 @@ meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world)
               .gameObject(),
           8);
 
+  Label& handText = AddTitle(hand, "build-hint", Centered({400, 50}, {0, 84}), "", 34);
+  // Slid in from the bars, it would hide its own arrow.
+  CanvasGroup& textGroup = text.gameObject().Add<CanvasGroup>();
+  text.gameObject().Add<HintBand>({.canvasGroup = textGroup,
+                                   .top = theme::kTopBarDepth,
+                                   .corner = theme::kTopCornerArea,
+                                   .slides = false});
+  text.gameObject().Add<CaptionRoom>(
+      {.caption = text, .captionGroup = textGroup, .buttonHint = hand});
+
   return overlay.Add<meta::TutorialPointer>(
       {.worldPointer = marker.Add<meta::WorldPointer>({.canvas = sign.Get<Canvas>()}),
        .worldPointerText = text,
        .uiPointer = edgeArrow.Get<RectTransform>(),
        .buttonPointer = hand,
-       .buttonPointerText = AddTitle(hand, "build-hint", Centered({400, 50}, {0, 84}), "", 34),
+       .buttonPointerText = handText,
        .screenBoundOffset = 0.78F});
 }
 

@@ -1,6 +1,8 @@
 // Areas that act on whatever is in them: a fan's draught, a bottomless pit and a hint.
 #include <array>
 
+#include <fmt/core.h>
+
 #include "content/level/level_depths.h"
 #include "content/level/models/level_colors.h"
 #include "content/level/models/machine_models.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/widget_query.h"
 
 namespace clamber {
 namespace {
@@ -57,7 +60,7 @@ void AddHintCard(GameObject& card, const std::string& text, Icon icon, Vec2 size
               Anchored(anchor::kLeft, {kHintMargin + iconSide / 2, 0}, Vec2(iconSide)))
         .Add<Image>({.sprite = Sprite::Of(icon, theme::kPurple)});
   }
-  AddWidget(card, "hint-text", Stretched(kHintMargin + iconSide, 8, kHintMargin, 8))
+  AddWidget(card, "text", Stretched(kHintMargin + iconSide, 8, kHintMargin, 8))
       .Add<Label>({.text = text, .size = 42, .color = theme::kInk, .wrap = true});
 }
 
@@ -131,9 +134,12 @@ Template ReadHint(LevelObject& source) {
       Icon::None,    Icon::ArrowUp, Icon::ArrowDown, Icon::ArrowBack, Icon::ArrowForward,
       Icon::Warning, Icon::Key,     Icon::Doll,      Icon::Touch};
   return [text = source.Text("text", 120), icon = kIcons[source.Choice("icon", kNames)],
-          size = source.size()](GameObject& piece) {
+          size = source.size(), ordinal = source.ordinal()](GameObject& piece) {
     GameObject& card = AddWorldCanvas(piece, "Hint", {}, size * kCanvasUnits);
-    AddHintCard(card, text, icon, size * kCanvasUnits);
+    GameObject& face = AddWidget(card, fmt::format("hint-{}", ordinal), Stretched());
+    AddHintCard(face, text, icon, size * kCanvasUnits);
+    face.Add<TextPanel>();
+    KeepBetweenBars(face);
 
     // It would get in the way of the menu and the panels.
     Animate(piece, [card = Ref<GameObject>(card), shown = 0.0F](GameObject&, float) mutable {

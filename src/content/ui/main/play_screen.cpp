@@ -39,10 +39,10 @@ void AddTopRow(GameObject& screen, PanelPlay& panel) {
       AddTitle(screen, "level", Anchored(anchor::kTop, {0, -kTopRow + 2}, {200, 60}), "", 40);
   AddCoinCounter(screen);
 
-  constexpr Vec2 kSkipSize{80, 84};
-  BlobButton& skip = AddButton(
-      screen, "skip", Anchored(anchor::kTopRight, {-kMargin - kSkipSize.x / 2, -146}, kSkipSize),
-      {kGreen, Icon::Skip, "Skip"});
+  BlobButton& skip =
+      AddButton(screen, "skip",
+                Anchored(anchor::kTopRight, {-kMargin - kSkipSize.x / 2, -kSkipRow}, kSkipSize),
+                {kGreen, Icon::Skip, "Skip"});
   skip.config.jumpOnEnable = true;
   AddVideoBadge(OnClick(skip, panel, &PanelPlay::ButtonPress_SkipLevel).gameObject());
   panel.config.skipLevelGO = skip.gameObject();

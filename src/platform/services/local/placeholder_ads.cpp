@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/widget_query.h"
 
 namespace clamber {
 namespace {
@@ -47,11 +48,13 @@ void AddTag(GameObject& parent, const Layout& layout) {
 
 void PlaceholderBanner::OnCreate() {
   gameObject().Add<Canvas>({.sortOrder = kBannerOrder, .aboveInset = false});
-  GameObject& strip = AddShape(gameObject(), "Strip", Band(0, kBannerHeight),
+  // Read as one widget, the strip with its tag and caption.
+  GameObject& strip = AddShape(gameObject(), "ad-banner", Band(0, kBannerHeight),
                                {.color = config.background, .raycastTarget = true})
                           .gameObject();
+  strip.Add<TextPanel>();
   AddTag(strip, Centered({38, 26}, {-106, 0}));
-  AddText(strip, "ad-banner", Centered({210, 30}, {26, 0}),
+  AddText(strip, "caption", Centered({210, 30}, {26, 0}),
           {.text = "Placeholder banner", .size = 20, .color = kGrey});
 }
 

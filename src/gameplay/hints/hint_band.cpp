@@ -1,0 +1,53 @@
+#include "gameplay/hints/hint_band.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/environment.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/rect_transform.h"
+
+namespace clamber {
+
+void HintBand::OnStart() { _home = gameObject().Get<RectTransform>().config.position.y; }
+
+void HintBand::OnLateUpdate() {
+  const bool slides = config.slides && gameObject().Find<Canvas>() == nullptr;
+  const GameObject* parent = gameObject().parent();
+  if (slides && parent == nullptr) return;
+  float& position = gameObject().Get<RectTransform>().config.position.y;
+  if (slides) position = _home;
+  Placement where = PlacementOf(gameObject());
+  // A label is held by its ink, which may be much smaller than its rectangle.
+  if (const auto* label = gameObject().Find<Label>()) where.rect = label->InkRect(where);
+  const Rect rect = where.rect.empty() ? Rect{} : where.screenRect();
+  if (rect.empty()) return;
+
+  const float scale = Canvas::screenScale();
+  const Vec2 screen(Screen::size());
+  const bool inCorner = rect.max.x > screen.x - config.corner.x * scale;
+  const float top = screen.y - std::max(config.top, inCorner ? config.corner.y : 0.0F) * scale;
+  const float bottom = Canvas::bottomInset() * scale;
+
+  if (!slides) {
+    const float room = std::min(top - rect.max.y, rect.min.y - bottom);
+    config.canvasGroup->SetAlpha(room / (rect.size().y / 2));
+    return;
+  }
+  const Placement outer = PlacementOf(*parent);
+  const float pixelsPerUnit = outer.ToScreen({0, 1}).y - outer.ToScreen({}).y;
+  if (!(pixelsPerUnit > 0)) return;
+  float shift = 0;
+  if (rect.max.y > top) {
+    shift = top - rect.max.y;
+  } else if (rect.min.y < bottom) {
+    shift = bottom - rect.min.y;
+  }
+  position = _home + shift / pixelsPerUnit;
+  config.canvasGroup->SetAlpha(1 - std::abs(shift) / rect.size().y);
+}
+
+}  // namespace clamber

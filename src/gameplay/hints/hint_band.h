@@ -1,0 +1,39 @@
+// Keeps a hint in the world from passing under the bars along the top and the bottom of the screen.
+// Where the camera would carry it under one, it stays at the bar's edge and fades, and it is gone
+// by the time its own place is a card's height away. One that does not slide, and a world canvas
+// itself, which cannot be moved within its space, only fade, over the last half of their height
+// before the edge.
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace clamber {
+
+class CanvasGroup;
+
+class HintBand final : public Component {
+ public:
+  struct Config {
+    /// On the object, which is a world canvas or a widget in one.
+    Ref<CanvasGroup> canvasGroup;
+    /// In screen canvas units: the bar along the top, and below it a box in the top right corner
+    /// that reaches that far in from the edge and that far down from the top.
+    float top = 0;
+    Vec2 corner;
+    bool slides = true;
+  } config;
+
+  /// After the camera has moved.
+  [[nodiscard]] int executionOrder() const override { return kExecutionOrder; }
+
+ private:
+  static constexpr int kExecutionOrder = 1000;
+
+  void OnStart() override;
+  void OnLateUpdate() override;
+
+  float _home = 0;  ///< Where its layout puts it, in its parent's units up.
+};
+
+}  // namespace clamber

@@ -1,0 +1,58 @@
+// Holds every listed level, climbed along its route at each screen size, to text that nothing
+// covers: the hints in the world keep clear of the top row and the banner.
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "e2e/covered_text.h"
+#include "e2e/game_test.h"
+#include "platform/assets/data_node.h"
+#include "platform/core/time.h"
+#include "playtest/bot/bot.h"
+
+namespace clamber {
+namespace {
+
+using playtest::Driver;
+
+std::vector<std::string> ListedLevels() {
+  const Application reader({});
+  std::vector<std::string> files;
+  for (const DataNode& file : DataNode::Load("levels.json")["levels"].Items()) {
+    files.push_back(file.AsString());
+  }
+  return files;
+}
+
+class ReadableTextTest : public GameTest, public testing::WithParamInterface<Vec2Int> {};
+
+TEST_P(ReadableTextTest, NoTextIsCoveredAlongAnyLevel) {
+  for (const std::string& level : ListedLevels()) {
+    SCOPED_TRACE(level);
+    game.reset();
+    std::filesystem::remove_all(dataFolder.path() + "/data");
+    Driver& driver = Launch(
+        {.seed = 1, .size = GetParam(), .levelFile = Folders::assets() + "/levels/" + level});
+    // Past the first level the top row has the skip button too.
+    playtest::SkipToLevel(driver, 2);
+    playtest::StartPlaying(driver);
+    const double start = Time::now();
+    CoveredTextWatch watch(driver, [&] {
+      const auto body = Driver::state().body;
+      const Vec3 at = body ? body->position : Vec3();
+      return fmt::format("in {} after {:.1f} s, the body at ({:.1f}, {:.1f})", level,
+                         Time::now() - start, at.x, at.y);
+    });
+    watch.Look();
+    const playtest::BotResult result = playtest::PlayLevel(driver);
+    for (const std::string& fault : watch.faults()) ADD_FAILURE() << fault;
+    // Or the rest of the route went unseen.
+    EXPECT_GT(result.routeShare, 0.9F)
+        << "The bot ended at (" << result.position.x << ", " << result.position.y << ")";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReadableTextTest, testing::ValuesIn(kScreenSizes), SizeName);
+
+}  // namespace
+}  // namespace clamber

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/player_data.h"
+#include "gameplay/core/game_core.h"
 #include "platform/core/environment.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -11,6 +13,22 @@
 #include "platform/ui/rect_transform.h"
 
 namespace clamber {
+
+namespace {
+
+/// The top of the level's "Drag to climb" card where it lies under `rect`, else `bottom`.
+float AboveTutorial(const Rect& rect, float bottom) {
+  const GameCore* core = PlayerData::gameCore.get();
+  if (core == nullptr || !core->config.tutorialGO ||
+      !core->config.tutorialGO->activeInHierarchy()) {
+    return bottom;
+  }
+  const Rect card = PlacementOf(*core->config.tutorialGO).screenRect();
+  const bool under = card.min.x < rect.max.x && rect.min.x < card.max.x;
+  return under ? std::max(bottom, card.max.y) : bottom;
+}
+
+}  // namespace
 
 void HintBand::OnStart() { _home = gameObject().Get<RectTransform>().config.position.y; }
 
@@ -30,7 +48,7 @@ void HintBand::OnLateUpdate() {
   const Vec2 screen(Screen::size());
   const bool inCorner = rect.max.x > screen.x - config.corner.x * scale;
   const float top = screen.y - std::max(config.top, inCorner ? config.corner.y : 0.0F) * scale;
-  const float bottom = Canvas::bottomInset() * scale;
+  const float bottom = AboveTutorial(rect, Canvas::bottomInset() * scale);
 
   if (!slides) {
     const float room = std::min(top - rect.max.y, rect.min.y - bottom);

@@ -144,7 +144,7 @@ void AddNoAdNotice() {
 // Like the notice above, it lies in a band, and lets through every touch that misses it.
 void AddSaveNotice(apps::PrivacyCanvas& consent) {
   GameObject& canvas = CreateFullCanvas("SaveNotice", theme::kNoticeOrder);
-  const Layout place = Anchored(anchor::kTop, {0, -372}, {480, 116});
+  const Layout place = Anchored(anchor::kTop, {0, -150}, {480, 100});
 
   Image& back =
       AddImage(canvas, "save-notice", place,

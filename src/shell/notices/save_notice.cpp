@@ -86,21 +86,25 @@ void SaveNotice::OnCreate() {
   _click = config.button->onClick.Subscribe(*this, [this] { Dismiss(); });
 }
 
+// A notice would run out unseen under the cover, so it waits there, and consent comes first.
 void SaveNotice::OnUpdate() {
-  if (isShowing()) {
-    _shownFor += Time::realDelta();
-    if (_shownFor >= config.seconds) Dismiss();
-    return;
+  const bool isCovered = PlayerData::fadeScreen && PlayerData::fadeScreen->isCovering();
+  const bool isConsenting = config.consent && !config.consent->isFinished();
+  if (!_isSpeaking && SaveProblems::AnyWaiting() && !isCovered && !isConsenting) {
+    config.text->SetText(Words(SaveProblems::Take(), config.things));
+    _isSpeaking = true;
+    _shownFor = 0;
   }
-  if (!SaveProblems::AnyWaiting()) return;
-  // Consent comes first, and a notice under the cover would run out unseen.
-  if (config.consent && !config.consent->isFinished()) return;
-  if (PlayerData::fadeScreen && PlayerData::fadeScreen->isCovering()) return;
-  config.text->SetText(Words(SaveProblems::Take(), config.things));
-  _shownFor = 0;
-  config.notice->SetActive(true);
+  if (_isSpeaking && !isCovered) {
+    _shownFor += Time::realDelta();
+    _isSpeaking = _shownFor < config.seconds;
+  }
+  config.notice->SetActive(_isSpeaking && !isCovered);
 }
 
-void SaveNotice::Dismiss() { config.notice->SetActive(false); }
+void SaveNotice::Dismiss() {
+  _isSpeaking = false;
+  config.notice->SetActive(false);
+}
 
 }  // namespace clamber

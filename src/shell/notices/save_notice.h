@@ -43,6 +43,7 @@ class SaveNotice final : public Component {
   [[nodiscard]] static std::string Words(const std::vector<SaveProblemReport>& reports,
                                          const std::vector<SavedThing>& things);
 
+  /// On the screen now.
   [[nodiscard]] bool isShowing() const;
 
  private:
@@ -53,7 +54,8 @@ class SaveNotice final : public Component {
   static inline Ref<SaveNotice> _first;
 
   Subscription _click;
-  float _shownFor = 0;
+  bool _isSpeaking = false;  ///< Shown, but for the cover.
+  float _shownFor = 0;       ///< Seconds without the cover.
 };
 
 }  // namespace clamber

@@ -70,21 +70,24 @@ std::vector<json::json_pointer> NumbersIn(const json& document) {
   return numbers;
 }
 
-/// The text of each save notice that came up while the driver stepped.
+/// The text of each save notice that came up while the driver stepped. One that a cover hides for a
+/// while, and that then comes back for the rest of its time, counts once.
 class NoticeWatch {
  public:
-  explicit NoticeWatch(Driver& driver) {
+  explicit NoticeWatch(Driver& driver) : _driver(driver) {
     driver.SetFrameHooks({.after = [this] {
       const auto notice = FindWidget("save-notice");
-      if (notice && !_isUp) texts.push_back(notice->text);
-      _isUp = notice.has_value();
+      if (notice && (texts.empty() || texts.back() != notice->text)) texts.push_back(notice->text);
     }});
   }
+  NoticeWatch(const NoticeWatch&) = delete;
+  NoticeWatch& operator=(const NoticeWatch&) = delete;
+  ~NoticeWatch() { _driver.SetFrameHooks({}); }
 
   std::vector<std::string> texts;
 
  private:
-  bool _isUp = false;
+  Driver& _driver;
 };
 
 class WellPlayedTest : public testing::Test {
@@ -226,16 +229,22 @@ TEST_F(WellPlayedTest, AFolderInPlaceOfARecordIsLeftAsItIsAndNothingIsWrittenOve
   folder.Write(std::string(kLevels) + ".bak", played.at(kLevels));
   const int level = json::parse(played.at(kLevels)).front()["playerLevel"];
 
-  Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
-  const NoticeWatch watch(driver);
-  VisitEverything(driver);
-  // Going on would be saved, were the record readable.
-  driver.Restart();
-  SkipToLevel(driver, level + 1);
-  EXPECT_EQ(Log::errorCount(), 0);
   const std::string told =
       "Your level progress cannot be read, so it will not be saved until its file can be read.";
-  EXPECT_THAT(watch.texts, ElementsAre(told, told)) << "Once in each run";
+  Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+  {
+    const NoticeWatch watch(driver);
+    VisitEverything(driver);
+    EXPECT_THAT(watch.texts, ElementsAre(told));
+  }
+  // Going on would be saved, were the record readable.
+  driver.Restart();
+  {
+    const NoticeWatch watch(driver);
+    SkipToLevel(driver, level + 1);
+    EXPECT_THAT(watch.texts, ElementsAre(told)) << "In each run";
+  }
+  EXPECT_EQ(Log::errorCount(), 0);
   EXPECT_EQ(folder.Read(std::string(kLevels) + "/inside"), "kept");
   EXPECT_EQ(folder.Read(std::string(kLevels) + ".bak"), played.at(kLevels));
   for (const auto& entry : fs::directory_iterator(folder.path() + "/data")) {

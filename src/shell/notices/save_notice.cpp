@@ -1,8 +1,9 @@
 #include "shell/notices/save_notice.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
+
+#include <fmt/core.h>
 
 #include "apps/startup/privacy_canvas.h"
 #include "common/player_data.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -113,13 +114,21 @@ void ReplaceFile(const std::string& path, std::string_view text, OldText old) {
 
 std::string CopyPath(const std::string& path) { return path + ".bak"; }
 
+// A plain rename would replace whatever took the free name since it was looked at.
 std::string SetFileAside(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int copy = 2; fs::exists(aside); ++copy) {
-    aside = path + "." + std::to_string(copy) + ".damaged";
+  for (int copy = 1;; ++copy) {
+    const std::string aside =
+        copy == 1 ? path + ".damaged" : path + "." + std::to_string(copy) + ".damaged";
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      return aside;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL) Fail("set aside");
+    // A file system that cannot refuse to replace.
+    if (fs::exists(fs::symlink_status(aside))) continue;
+    fs::rename(path, aside);
+    return aside;
   }
-  fs::rename(path, aside);
-  return aside;
 }
 
 }  // namespace clamber

@@ -32,7 +32,8 @@ void ReplaceFile(const std::string& path, std::string_view text, OldText old = O
 /// Where ReplaceFile keeps the previous text of `path`.
 std::string CopyPath(const std::string& path);
 
-/// Renames the file to a free name ending in ".damaged", which it answers.
+/// Renames the file to a free name ending in ".damaged", which it answers. Whatever has that name
+/// already, even a link to nowhere, is never replaced.
 std::string SetFileAside(const std::string& path);
 
 }  // namespace clamber

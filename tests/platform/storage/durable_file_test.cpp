@@ -61,6 +61,19 @@ TEST(DurableFileTest, ARenameLastsBecauseItsFolderIsSyncedAfterIt) {
   EXPECT_EQ(folder.Read("save.json.bak"), "old");
 }
 
+TEST(DurableFileTest, SettingAsideNeverReplacesAnything) {
+  const TempFolder folder;
+  const std::string path = folder.Write("save.json", "third");
+  fs::create_symlink("nowhere", path + ".damaged");
+  folder.Write("save.json.2.damaged", "first");
+
+  EXPECT_EQ(SetFileAside(path), path + ".3.damaged");
+  EXPECT_TRUE(fs::is_symlink(path + ".damaged"));
+  EXPECT_EQ(folder.Read("save.json.2.damaged"), "first");
+  EXPECT_EQ(folder.Read("save.json.3.damaged"), "third");
+  EXPECT_FALSE(fs::exists(path));
+}
+
 TEST(DurableFileTest, AFileThatIsThereButCannotBeReadIsNotMissing) {
   const TempFolder folder;
   EXPECT_EQ(ReadWholeFile(folder.path() + "/none"), std::nullopt);

@@ -65,6 +65,8 @@ void FadeScreen::SetRandomSprite(int id) {
   config.fadeImage->SetSprite(lastSprite());
 }
 
+bool FadeScreen::isCovering() const { return config.fadeImage->gameObject().activeInHierarchy(); }
+
 void FadeScreen::ShowProgress() {
   config.progress->SetActive(true);
   config.progressFill->SetFillAmount(0);

@@ -48,6 +48,9 @@ class FadeScreen final : public Component {
   [[nodiscard]] const Sprite& lastSprite() const { return _lastPicture.fadeScreenSprite; }
   [[nodiscard]] int lastID() const { return _lastPicture.fadeScreenID; }
 
+  /// The cover is up, or on its way up or down.
+  [[nodiscard]] bool isCovering() const;
+
   void ShowProgress();
   void HideProgress();
 

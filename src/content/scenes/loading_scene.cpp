@@ -28,7 +28,9 @@ void BuildLoadingScene() {
                                     .handsData = GameData::hands()});
   shared.Add<apps::AppsAutoInitializer>();
 
-  CreateObject("LoadingView").Add<LoadingView>({.privacyCanvas = AddConsentScreen()});
+  apps::PrivacyCanvas& consent = AddConsentScreen();
+  AddSaveNotice(consent);
+  CreateObject("LoadingView").Add<LoadingView>({.privacyCanvas = consent});
 }
 
 }  // namespace clamber

@@ -1,14 +1,20 @@
 #include "content/startup/startup_screens.h"
 
+#include <filesystem>
+
 #include "apps/ads/ads_error_screen.h"
 #include "apps/startup/apps_settings.h"
 #include "apps/startup/privacy_canvas.h"
 #include "common/ui/fade_screen.h"
+#include "content/data/game_data.h"
 #include "content/startup/fade_with.h"
 #include "content/startup/logo.h"
 #include "content/ui/buttons.h"
+#include "engine/coins/currency_coins_data.h"
 #include "platform/core/services.h"
 #include "platform/services/attribution.h"
+#include "platform/ui/button.h"
+#include "shell/notices/save_notice.h"
 
 namespace clamber {
 namespace {
@@ -32,6 +38,31 @@ class AttributionStarter final : public Component {
  private:
   void OnCreate() override { Services::Get<IAttribution>().Start(); }
 };
+
+/// What each save file holds, in the player's words. The balances' slots are set in the assets.
+std::vector<SavedThing> SavedThings() {
+  const auto balance = [](CurrencyCoinsData& data, std::string words) {
+    const std::string path = ObjectSaver::GetSavingPathFile<CoinsRecord>(data.GetKey());
+    return SavedThing{.fileName = std::filesystem::path(path).filename().string(),
+                      .words = std::move(words),
+                      .isPlural = true};
+  };
+  return {
+      balance(GameData::hands(), "coins"),
+      balance(GameData::money(), "factory money"),
+      balance(GameData::dolls(), "dolls"),
+      {.fileName = "Engine.Senser.", .words = "settings", .isPlural = true},
+      {.fileName = "Main.Level.", .words = "level progress"},
+      {.fileName = "ShopData", .words = "skins", .isPlural = true},
+      {.fileName = "Meta.BuildingsData", .words = "factory buildings", .isPlural = true},
+      {.fileName = "Meta.MetaData", .words = "factory upgrades", .isPlural = true},
+      {.fileName = "Meta.MetaEventData", .words = "factory history"},
+      {.fileName = "Meta.Tutorial.", .words = "factory tutorial"},
+      {.fileName = "SDK.", .words = "ad-free purchase"},
+      {.fileName = "Is Accepted.", .words = "privacy choice"},
+      {.fileName = "preferences.", .words = "tutorial progress"},
+  };
+}
 
 void AttributionTemplate(GameObject& root) {
   root.SetName("Attribution");
@@ -108,6 +139,27 @@ void AddNoAdNotice() {
   message.gameObject().SetActive(false);
 
   canvas.Add<apps::AdsErrorScreen>({.backImage = back, .firstImage = message});
+}
+
+// Like the notice above, it lies in a band, and lets through every touch that misses it.
+void AddSaveNotice(apps::PrivacyCanvas& consent) {
+  GameObject& canvas = CreateFullCanvas("SaveNotice", theme::kNoticeOrder);
+  const Layout place = Anchored(anchor::kTop, {0, -150}, {480, 100});
+
+  Image& back =
+      AddImage(canvas, "save-notice", place,
+               {.color = theme::kInk.WithAlpha(0.92F), .radius = 28, .raycastTarget = true});
+  Button& button = back.gameObject().Add<Button>();
+  AddSprite(back.gameObject(), Anchored(anchor::kLeft, {44, 0}, {52, 52}),
+            Sprite::Of(Icon::Warning, theme::kYellow));
+  Label& text = AddLabel(back.gameObject(), "save-notice-text", Stretched(82, 10, 18, 10),
+                         {.size = 22, .wrap = true});
+
+  canvas.Add<SaveNotice>({.notice = back.gameObject(),
+                          .button = button,
+                          .text = text,
+                          .consent = consent,
+                          .things = SavedThings()});
 }
 
 }  // namespace clamber

@@ -16,4 +16,8 @@ apps::PrivacyCanvas& AddConsentScreen();
 /// Kept for the whole run, so that the factory has it too.
 void AddNoAdNotice();
 
+/// Tells the player of saves that could not be read, once `consent` is done. Kept for the whole
+/// run.
+void AddSaveNotice(apps::PrivacyCanvas& consent);
+
 }  // namespace clamber

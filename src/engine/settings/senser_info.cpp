@@ -13,7 +13,7 @@ void SenserInfo::SetEnable(bool enable) {
 
 void SenserInfo::ResetData(int idData) {
   SavedAsset::ResetData(idData);
-  _data.isEnable = true;
+  _data.Reset();
 }
 
 void SenserInfo::Inject() { DIContainer::Register<ISenser>(this); }

@@ -26,6 +26,9 @@ struct SenserRecord {
 
   bool isEnable = true;
 
+  /// Switches it on, whatever the first run had.
+  void Reset() { isEnable = true; }
+
   void Serialize(Archive& archive) { archive.Field("isEnable", isEnable); }
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -55,42 +56,79 @@ void WriteAndSync(const std::string& path, std::string_view text) {
   file.Close();
 }
 
+/// A hard link keeps the old file where it is until the new one takes its place. Where the file
+/// system has none, a rename will do: the loader takes the copy while the file is missing. Without
+/// an old file, the copy stays as it is, the last good text.
+void KeepAsCopy(const std::string& path) {
+  const std::string copy = CopyPath(path);
+  int linked = ::link(path.c_str(), copy.c_str());
+  if (linked != 0 && errno == EEXIST) {
+    if (::unlink(copy.c_str()) != 0) Fail("remove the old copy");
+    linked = ::link(path.c_str(), copy.c_str());
+  }
+  if (linked == 0 || errno == ENOENT) return;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) Fail("keep a copy");
+  if (::rename(path.c_str(), copy.c_str()) != 0) Fail("keep a copy");
+}
+
+/// Until the folder is synced, a power cut may undo the rename and bring back the old file.
+void SyncFolder(const std::string& path) {
+  const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
+  if (!folder.isOpen()) Fail("open the folder");
+  // Some file systems cannot sync a folder, and need not.
+  if (::fsync(folder.number()) != 0 && errno != EINVAL) Fail("sync the folder");
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   const Descriptor file(path, O_RDONLY);
   if (!file.isOpen()) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    Fail("open");
+    throw UnreadableFileError(errno, std::generic_category(), "open");
   }
   std::string text;
   std::array<char, kReadChunk> chunk{};
   while (const ssize_t count = ::read(file.number(), chunk.data(), chunk.size())) {
-    if (count < 0 && errno != EINTR) Fail("read");
+    if (count < 0 && errno != EINTR) {
+      throw UnreadableFileError(errno, std::generic_category(), "read");
+    }
     if (count > 0) text.append(chunk.data(), static_cast<std::size_t>(count));
   }
   return text;
 }
 
-void ReplaceFile(const std::string& path, std::string_view text) {
+void ReplaceFile(const std::string& path, std::string_view text, OldText old) {
   fs::create_directories(fs::absolute(path).parent_path());
   const std::string temporary = path + ".tmp";
   try {
     WriteAndSync(temporary, text);
+    if (old == OldText::KeepAsCopy) KeepAsCopy(path);
     if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("rename");
   } catch (const std::system_error&) {
     ::unlink(temporary.c_str());
     throw;
   }
+  SyncFolder(path);
 }
 
+std::string CopyPath(const std::string& path) { return path + ".bak"; }
+
+// A plain rename would replace whatever took the free name since it was looked at.
 std::string SetFileAside(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int copy = 2; fs::exists(aside); ++copy) {
-    aside = path + "." + std::to_string(copy) + ".damaged";
+  for (int copy = 1;; ++copy) {
+    const std::string aside =
+        copy == 1 ? path + ".damaged" : path + "." + std::to_string(copy) + ".damaged";
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      return aside;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL) Fail("set aside");
+    // A file system that cannot refuse to replace.
+    if (fs::exists(fs::symlink_status(aside))) continue;
+    fs::rename(path, aside);
+    return aside;
   }
-  fs::rename(path, aside);
-  return aside;
 }
 
 }  // namespace clamber

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/durable_file.h"
+#include "platform/storage/save_problems.h"
 
 namespace clamber {
 namespace {
@@ -25,16 +26,41 @@ json ParseDocument(const std::string& text) {
 
 }  // namespace
 
+struct SaveFile::Document {
+  json contents;
+  Origin origin;
+  /// The file was found damaged just now, and set aside.
+  bool isDamaged = false;
+};
+
 bool SaveFile::Read(std::string_view key, const Transfer& read) const {
   try {
-    const json document = ReadDocument();
-    const auto value = document.find(key);
-    if (value == document.end()) return false;
-    try {
-      read(Archive::Reading(*value));
-      return true;
-    } catch (const ArchiveError& damage) {
-      SetAside(fmt::format("\"{}\": {}", key, damage.what()));
+    Document document = ReadDocument();
+    for (;;) {
+      const auto value = document.contents.find(key);
+      if (value == document.contents.end()) {
+        // A copy made before anything was saved holds nothing to restore.
+        const bool isEmpty = document.contents.empty();
+        if (document.isDamaged) Tell(isEmpty ? Origin::Nothing : document.origin);
+        return false;
+      }
+      try {
+        read(Archive::Reading(*value));
+        if (document.isDamaged) Tell(document.origin);
+        return true;
+      } catch (const ArchiveError& damage) {
+        const std::string problem = fmt::format("\"{}\": {}", key, damage.what());
+        if (document.origin == Origin::File) {
+          SetAside(_path, problem);
+          document = ReadCopy();
+          document.isDamaged = true;
+          continue;
+        }
+        // The copy is no better: the defaults it is. An unreadable file has been told already.
+        SetAside(CopyPath(_path), problem);
+        if (!SaveProblems::IsUnreadable(_path)) Tell(Origin::Nothing);
+        return false;
+      }
     }
   } catch (const std::system_error& error) {
     Log::Error("{} is damaged and cannot be set aside: {}", _path, error.what());
@@ -43,12 +69,18 @@ bool SaveFile::Read(std::string_view key, const Transfer& read) const {
 }
 
 bool SaveFile::Write(std::string_view key, const Transfer& write) const {
+  // Whatever the file holds is better than anything that this run could put over it.
+  if (SaveProblems::IsUnreadable(_path)) return false;
   try {
-    const json stored = ReadDocument();
-    json document = stored;
+    const Document read = ReadDocument();
+    if (read.isDamaged) Tell(read.origin);
+    if (SaveProblems::IsUnreadable(_path)) return false;
+    json document = read.contents;
     write(Archive::Writing(document[std::string(key)]));
     // Syncing is the dearest thing that a frame can do, and a scene saves much that it just loaded.
-    if (document != stored) ReplaceFile(_path, document.dump(kIndent) + '\n');
+    if (document != read.contents) {
+      ReplaceFile(_path, document.dump(kIndent) + '\n', OldText::KeepAsCopy);
+    }
     return true;
   } catch (const std::exception& error) {
     Log::Error("{} could not be saved: {}", _path, error.what());
@@ -60,19 +92,59 @@ void SaveFile::ReportOutOfRange() const {
   Log::Warning("{} has a value that is out of range. A sound one is used instead.", _path);
 }
 
-json SaveFile::ReadDocument() const {
+SaveFile::Document SaveFile::ReadDocument() const {
+  if (SaveProblems::IsUnreadable(_path)) return ReadCopy();
+  std::optional<std::string> text;
   try {
-    if (const auto text = ReadWholeFile(_path)) return ParseDocument(*text);
-  } catch (const std::exception& damage) {
-    SetAside(damage.what());
+    text = ReadWholeFile(_path);
+  } catch (const UnreadableFileError& error) {
+    SaveProblems::MarkUnreadable(_path);
+    Document copy = ReadCopy();
+    Log::Warning(
+        "{} cannot be read ({}). It is left as it is, {} is used instead, and it will not "
+        "be saved in this run.",
+        _path, error.code().message(),
+        copy.origin == Origin::Copy ? "its last copy" : "the defaults");
+    SaveProblems::Report(_path, SaveProblem::Unreadable);
+    return copy;
   }
-  return json::object();
+  // A file that has never been saved has no copy either, unless it was set aside.
+  if (!text) return ReadCopy();
+  try {
+    return {ParseDocument(*text), Origin::File};
+  } catch (const std::exception& damage) {
+    SetAside(_path, damage.what());
+  }
+  Document copy = ReadCopy();
+  copy.isDamaged = true;
+  return copy;
 }
 
-void SaveFile::SetAside(std::string_view problem) const {
-  const std::string aside = SetFileAside(_path);
-  Log::Warning("{} is damaged ({}). It is kept as {}, and the defaults are used.", _path, problem,
-               aside);
+SaveFile::Document SaveFile::ReadCopy() const {
+  const std::string copy = CopyPath(_path);
+  try {
+    if (const auto text = ReadWholeFile(copy)) return {ParseDocument(*text), Origin::Copy};
+  } catch (const UnreadableFileError& error) {
+    Log::Warning("{} cannot be read either ({}).", copy, error.code().message());
+  } catch (const std::exception& damage) {
+    SetAside(copy, damage.what());
+  }
+  return {json::object(), Origin::Nothing};
+}
+
+void SaveFile::SetAside(const std::string& path, std::string_view problem) const {
+  const std::string aside = SetFileAside(path);
+  Log::Warning("{} is damaged ({}). It is kept as {}.", path, problem, aside);
+}
+
+void SaveFile::Tell(Origin origin) const {
+  if (origin == Origin::Copy) {
+    Log::Warning("{} is restored from its last copy.", _path);
+    SaveProblems::Report(_path, SaveProblem::Restored);
+  } else {
+    Log::Warning("{} starts afresh: the defaults are used.", _path);
+    SaveProblems::Report(_path, SaveProblem::Reset);
+  }
 }
 
 }  // namespace clamber

@@ -1,6 +1,10 @@
-// A save file: one JSON object from key to value. Nothing here throws because of the disk. A
-// damaged file is set aside under another name and reported, and reads then give their defaults; a
-// failed write is reported and leaves the old file whole.
+// A save file: one JSON object from key to value. Nothing here throws because of the disk.
+//
+// Each write keeps the text before it as the file's copy. A damaged file is set aside under another
+// name, and reads then go to the copy, or give their defaults if it is damaged too. A file that
+// cannot be read is left alone: its copy or the defaults stand in for it, and it is not written
+// again in that run. Either is logged, and reported once to SaveProblems for the player. A failed
+// write is reported and leaves the old file whole.
 #pragma once
 
 #include <functional>
@@ -48,9 +52,15 @@ class SaveFile {
   [[nodiscard]] bool Read(std::string_view key, const Transfer& read) const;
   [[nodiscard]] bool Write(std::string_view key, const Transfer& write) const;
 
-  /// Empty for a missing file, and for a damaged one, which is set aside.
-  [[nodiscard]] nlohmann::json ReadDocument() const;
-  void SetAside(std::string_view problem) const;
+  enum class Origin { File, Copy, Nothing };
+  struct Document;
+
+  /// The file, or else its copy, or else an empty object. A damaged one is set aside.
+  [[nodiscard]] Document ReadDocument() const;
+  [[nodiscard]] Document ReadCopy() const;
+  void SetAside(const std::string& path, std::string_view problem) const;
+  /// Logs and reports what became of a damaged file, which now reads from `origin`.
+  void Tell(Origin origin) const;
 
   std::string _path;
 };

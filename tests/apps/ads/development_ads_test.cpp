@@ -1,6 +1,7 @@
 #include "apps/ads/ads_facade.h"
 #include "apps/ads/development/ads_debugger.h"
 #include "apps/ads/development/ads_simulator.h"
+#include "apps/ads/development/gui_views.h"
 #include "apps/exceptions.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
@@ -73,6 +74,19 @@ TEST_F(DevelopmentAdsTest, TheSimulatorNeedsAKeyAndKeepsItOutOfTheLog) {
   EXPECT_EQ(Scenes::top().FindChild("Banner"), nullptr);
   BindSimulator();
   EXPECT_THAT(LoggedLines(), testing::Each(testing::Not(testing::HasSubstr("secret"))));
+}
+
+TEST_F(DevelopmentAdsTest, AWindowTextKeepsItsTextApartFromItsContent) {
+  auto& text = CreateObject("Text").Add<adsview::GUIText>();
+  text.Initialize("content", {10, 20, 30, 40}, "text");
+  EXPECT_TRUE(text.isEnable);
+  text.SetText("placement");
+  EXPECT_EQ(text.text(), "placement");
+  EXPECT_EQ(text.content(), "content");
+
+  text.Initialize("other", {});
+  EXPECT_EQ(text.text(), "placement") << "The short form leaves the text";
+  EXPECT_EQ(text.content(), "other");
 }
 
 TEST_F(DevelopmentAdsTest, TheDebuggerOnlyWritesToTheLog) {

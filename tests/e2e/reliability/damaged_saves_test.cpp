@@ -10,6 +10,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "platform/ui/widget_query.h"
 #include "playtest/grand_tour.h"
 #include "playtest/journeys.h"
 #include "soak/checks.h"
@@ -21,8 +22,12 @@ namespace {
 
 using nlohmann::json;
 using playtest::Driver;
+using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 constexpr int kQuickFps = 10;
@@ -46,6 +51,9 @@ constexpr std::array kFiles{
     "data/ShopData1.json",
 };
 
+/// What the notice calls a file that it has no words for.
+constexpr const char* kNoWords = "saved progress";
+
 /// Here, as in the preferences, any number means something: "not accepted" or "none".
 const std::set<std::string> kMayBeNegative{"SDK", "lastIdLevel"};
 
@@ -61,6 +69,26 @@ std::vector<json::json_pointer> NumbersIn(const json& document) {
   }
   return numbers;
 }
+
+/// The text of each save notice that came up while the driver stepped. One that a cover hides for a
+/// while, and that then comes back for the rest of its time, counts once.
+class NoticeWatch {
+ public:
+  explicit NoticeWatch(Driver& driver) : _driver(driver) {
+    driver.SetFrameHooks({.after = [this] {
+      const auto notice = FindWidget("save-notice");
+      if (notice && (texts.empty() || texts.back() != notice->text)) texts.push_back(notice->text);
+    }});
+  }
+  NoticeWatch(const NoticeWatch&) = delete;
+  NoticeWatch& operator=(const NoticeWatch&) = delete;
+  ~NoticeWatch() { _driver.SetFrameHooks({}); }
+
+  std::vector<std::string> texts;
+
+ private:
+  Driver& _driver;
+};
 
 class WellPlayedTest : public testing::Test {
  protected:
@@ -78,26 +106,38 @@ class DamagedSaveTest : public WellPlayedTest, public testing::WithParamInterfac
  protected:
   struct Outcome {
     std::vector<std::string> warnings;
+    std::vector<std::string> notices;
     JsonFiles saves;
     std::string setAside;
+    std::optional<std::string> copySetAside;
+    /// What the record holds in the end: the file, or its copy if the file was not saved again.
+    json record;
   };
 
-  /// Goes everywhere with that text in the file.
-  Outcome PlayWith(const std::string& text) {
+  /// Goes everywhere with that text in the file, and that text in its copy if there is one.
+  Outcome PlayWith(const std::string& text, const std::optional<std::string>& copy = {}) {
     const TempFolder folder;
     WriteJsonFiles(folder, played);
     folder.Write(file, text);
+    if (copy) folder.Write(file + ".bak", *copy);
     Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+    const NoticeWatch watch(driver);
     EXPECT_NO_THROW(VisitEverything(driver));
     EXPECT_EQ(Log::errorCount(), 0);
     EXPECT_NO_THROW(soak::CheckSoundness());
 
-    Outcome outcome{.saves = ReadJsonFiles(folder)};
+    Outcome outcome{.notices = watch.texts, .saves = ReadJsonFiles(folder)};
     for (const LogEntry& entry : Log::recent()) {
       if (entry.level == LogLevel::Warning) outcome.warnings.push_back(entry.text);
     }
-    const std::string aside = file + ".damaged";
-    if (fs::exists(folder.path() + "/" + aside)) outcome.setAside = folder.Read(aside);
+    const auto read = [&folder](const std::string& name) -> std::optional<std::string> {
+      if (!fs::exists(folder.path() + "/" + name)) return std::nullopt;
+      return folder.Read(name);
+    };
+    outcome.setAside = read(file + ".damaged").value_or("");
+    outcome.copySetAside = read(file + ".bak.damaged");
+    const auto record = read(file).value_or(read(file + ".bak").value_or("{}"));
+    outcome.record = json::parse(record, nullptr, false);
     return outcome;
   }
 
@@ -110,11 +150,27 @@ class DamagedSaveTest : public WellPlayedTest, public testing::WithParamInterfac
     }
   }
 
-  void ExpectSetAside(const std::string& text) {
+  /// Without a copy, or with one that is damaged too, the record starts afresh.
+  void ExpectSetAside(const std::string& text, const std::optional<std::string>& copy = {}) {
     SCOPED_TRACE(text);
-    const Outcome outcome = PlayWith(text);
+    const Outcome outcome = PlayWith(text, copy);
     EXPECT_THAT(outcome.warnings, Contains(HasSubstr(file + " is damaged")));
     EXPECT_EQ(outcome.setAside, text);
+    EXPECT_EQ(outcome.copySetAside, copy);
+    EXPECT_THAT(outcome.notices,
+                ElementsAre(AllOf(HasSubstr("afresh."), Not(HasSubstr(kNoWords)))));
+    ExpectNothingElseLost(outcome);
+  }
+
+  /// With a sound copy, nothing at all is lost.
+  void ExpectRestored(const std::string& text) {
+    SCOPED_TRACE(text);
+    const Outcome outcome = PlayWith(text, played.at(file));
+    EXPECT_EQ(outcome.setAside, text);
+    EXPECT_EQ(outcome.copySetAside, std::nullopt);
+    EXPECT_THAT(outcome.notices,
+                ElementsAre(AllOf(HasSubstr("restored from"), Not(HasSubstr(kNoWords)))));
+    EXPECT_EQ(outcome.record, sound.record);
     ExpectNothingElseLost(outcome);
   }
 
@@ -140,11 +196,17 @@ TEST_P(DamagedSaveTest, TheGameSaysSoGoesEverywhereAndLosesNothingElse) {
     for (json& each : changed) each = value;
     return changed.dump();
   };
+  const std::string garbage{"\xff\xfe\0{]junk", 9};
   ExpectSetAside("");
   ExpectSetAside(whole.substr(0, whole.size() / 2));
-  ExpectSetAside({"\xff\xfe\0{]junk", 9});
+  ExpectSetAside(garbage);
   ExpectSetAside(withEveryValue("text"));
   ExpectSetAside(withEveryValue(UINT64_MAX));
+  ExpectSetAside(garbage, garbage);
+  ExpectSetAside(withEveryValue("text"), withEveryValue(UINT64_MAX));
+
+  ExpectRestored(garbage);
+  ExpectRestored(withEveryValue(UINT64_MAX));
 
   for (const json::json_pointer& place : NumbersIn(document)) {
     ExpectToGetBy(place, place.back() == "EndTime" ? INT64_MIN : INT32_MIN);
@@ -156,6 +218,78 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveTest, testing::ValuesIn(kFiles));
 
 TEST_F(WellPlayedTest, EverySaveFileIsAmongThoseThatGetDamaged) {
   for (const auto& [name, text] : played) EXPECT_THAT(kFiles, Contains(name));
+}
+
+TEST_F(WellPlayedTest, AFolderInPlaceOfARecordIsLeftAsItIsAndNothingIsWrittenOverIt) {
+  const TempFolder folder;
+  WriteJsonFiles(folder, played);
+  const std::string levels = folder.path() + "/" + kLevels;
+  fs::remove(levels);
+  folder.Write(std::string(kLevels) + "/inside", "kept");
+  folder.Write(std::string(kLevels) + ".bak", played.at(kLevels));
+  const int level = json::parse(played.at(kLevels)).front()["playerLevel"];
+
+  const std::string told =
+      "Your level progress cannot be read, so it will not be saved until its file can be read.";
+  Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+  {
+    const NoticeWatch watch(driver);
+    VisitEverything(driver);
+    EXPECT_THAT(watch.texts, ElementsAre(told));
+  }
+  // Going on would be saved, were the record readable.
+  driver.Restart();
+  {
+    const NoticeWatch watch(driver);
+    SkipToLevel(driver, level + 1);
+    EXPECT_THAT(watch.texts, ElementsAre(told)) << "In each run";
+  }
+  EXPECT_EQ(Log::errorCount(), 0);
+  EXPECT_EQ(folder.Read(std::string(kLevels) + "/inside"), "kept");
+  EXPECT_EQ(folder.Read(std::string(kLevels) + ".bak"), played.at(kLevels));
+  for (const auto& entry : fs::directory_iterator(folder.path() + "/data")) {
+    EXPECT_THAT(entry.path().string(), Not(AnyOf(HasSubstr(".damaged"), HasSubstr(".tmp"))));
+  }
+  driver.Restart();
+  ReachMenu(driver);
+  EXPECT_EQ(Driver::state().playerLevel, level) << "From the copy, since nothing was saved";
+}
+
+TEST(SaveNoticeTest, WaitsForConsentSpeaksOnceForAllAndNeverHoldsUpPlay) {
+  const TempFolder folder;
+  const std::string coins = "data/Engine.Coin.DataCoins.0.json";
+  folder.Write(kLevels, "{oops");
+  folder.Write(coins, "{oops");
+  folder.Write(coins + ".bak", R"({"Coins.0": {"totalCoins": 50}})");
+  Driver driver({.dataFolder = folder.path()});
+  driver.WaitFor("accept");
+  driver.StepSeconds(5);
+  EXPECT_FALSE(Driver::Sees("save-notice")) << "Consent comes first";
+
+  driver.Tap("accept");
+  driver.WaitFor("save-notice");
+  EXPECT_EQ(FindWidget("save-notice")->text,
+            "Your coins could not be read, so they were restored from their last save. Your level "
+            "progress could not be read, so it starts afresh.");
+  EXPECT_EQ(Driver::state().coins, 50);
+
+  // Play goes on around it, and a tap on it dismisses it.
+  driver.Tap("play");
+  EXPECT_TRUE(Driver::state().started);
+  EXPECT_TRUE(Driver::Sees("save-notice"));
+  driver.Tap("save-notice");
+  EXPECT_FALSE(Driver::Sees("save-notice"));
+  EXPECT_TRUE(Driver::state().started);
+  driver.StepSeconds(5);
+  EXPECT_FALSE(Driver::Sees("save-notice")) << "It told each file once";
+
+  // Otherwise it goes of itself in a few seconds.
+  folder.Write(coins, "{oops");
+  driver.Restart();
+  driver.WaitFor("save-notice");
+  EXPECT_THAT(FindWidget("save-notice")->text, HasSubstr("coins could not be read"));
+  driver.StepSeconds(4.1F);
+  EXPECT_FALSE(Driver::Sees("save-notice"));
 }
 
 /// While it lives, no file of this process can grow.

@@ -1,7 +1,9 @@
 // The whole game in a process of its own, killed at a random step of a random save, over and over
 // on the same data folder.
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,7 +25,9 @@ using playtest::Driver;
 
 constexpr int kInstallations = 8;
 constexpr int kKillsEach = 25;
-constexpr int kMostSteps = 24;  ///< A save takes four: create, write, close and rename.
+/// A save takes six: create, write and close the new text, drop the old copy, link the old text as
+/// the copy, and rename.
+constexpr int kMostSteps = 36;
 constexpr double kLongestLife = 3600;
 
 volatile std::sig_atomic_t stepsLeft = 0;
@@ -37,9 +41,9 @@ void DieAfterSteps(const TempFolder& folder, int steps) {
   });
   const int watcher = inotify_init();
   inotify_add_watch(watcher, (folder.path() + "/data").c_str(),
-                    IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+                    IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE | IN_MOVED_TO);
   // The preferences lie beside the analytics journal, whose many writes are not saves.
-  inotify_add_watch(watcher, folder.path().c_str(), IN_CREATE | IN_MOVED_TO);
+  inotify_add_watch(watcher, folder.path().c_str(), IN_CREATE | IN_DELETE | IN_MOVED_TO);
   fcntl(watcher, F_SETOWN, getpid());
   fcntl(watcher, F_SETFL, O_ASYNC);
 }
@@ -59,6 +63,17 @@ void DieAfterSteps(const TempFolder& folder, int steps) {
   _exit(EXIT_FAILURE);
 }
 
+/// The copy that each save file keeps of its text before the last save, by the file's name.
+JsonFiles ReadCopies(const TempFolder& folder) {
+  JsonFiles copies;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+    if (file.path().extension() != ".bak") continue;
+    const std::string name = file.path().lexically_relative(folder.path()).replace_extension();
+    copies[name] = folder.Read(name + ".bak");
+  }
+  return copies;
+}
+
 class KillTest : public testing::TestWithParam<int> {};
 
 TEST_P(KillTest, TheGameStartsAgainWithEveryFileWhole) {
@@ -71,6 +86,7 @@ TEST_P(KillTest, TheGameStartsAgainWithEveryFileWhole) {
 
   RandomGenerator random(GetParam());
   JsonFiles before = ReadJsonFiles(folder);
+  std::size_t mostCopies = 0;
   for (int kill = 0; kill < kKillsEach; ++kill) {
     const int seed = GetParam() * kKillsEach + kill;
     const int steps = random.Range(1, kMostSteps + 1);
@@ -82,10 +98,17 @@ TEST_P(KillTest, TheGameStartsAgainWithEveryFileWhole) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "See above";
 
     const JsonFiles after = ReadJsonFiles(folder);
+    const JsonFiles copies = ReadCopies(folder);
     for (const auto& [name, text] : after) ASSERT_TRUE(nlohmann::json::accept(text)) << name;
-    for (const auto& [name, text] : before) ASSERT_TRUE(after.contains(name)) << name;
+    for (const auto& [name, text] : copies) ASSERT_TRUE(nlohmann::json::accept(text)) << name;
+    for (const auto& [name, text] : before) {
+      ASSERT_TRUE(after.contains(name) || copies.contains(name)) << name;
+    }
+    mostCopies = std::max(mostCopies, copies.size());
     before = after;
   }
+
+  EXPECT_GT(mostCopies, 0) << "No file had a copy to check";
 
   Driver driver({.dataFolder = folder.path()});
   VisitEverything(driver);

@@ -87,7 +87,14 @@ TEST_F(CoinsTest, ASettingSavesAndAnnouncesOnlyRealChanges) {
   EXPECT_THAT(heard, ElementsAre(false, true, false));
   EXPECT_EQ(Saved("Engine.Senser.SenserInfo+DataSenser.2.json")["Senser.2"]["isEnable"], false);
   Restart();
-  EXPECT_FALSE(Assets::Add<SenserInfo>("setting", {.idData = 2}).isEnable());
+  auto& again = Assets::Add<SenserInfo>("setting", {.idData = 2});
+  EXPECT_FALSE(again.isEnable());
+
+  again.ResetData(2);
+  EXPECT_TRUE(again.isEnable()) << "Whatever the first run had";
+  SenserRecord record{.isEnable = false};
+  record.Reset();
+  EXPECT_TRUE(record.isEnable);
 }
 
 TEST_F(CoinsTest, ACounterStepsUpButShowsSpendingAtOnce) {

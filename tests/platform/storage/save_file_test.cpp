@@ -8,12 +8,16 @@
 #include "platform/core/log.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/save_problems.h"
 #include "support/app_test.h"
+#include "support/logged.h"
 
 namespace clamber {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 enum class Size { Small, Large };
@@ -109,7 +113,7 @@ TEST_F(SaveFileTest, EveryKindOfDamageIsSetAsideReportedAndNeverOverwritten) {
     dataFolder.Write("save.json", damaged[i]);
     EXPECT_EQ(file.Load("pantry", Pantry{}), Pantry{}) << i;
     EXPECT_FALSE(fs::exists(path)) << i;
-    EXPECT_THAT(Log::recent().back().text, HasSubstr(asideName(i)));
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr(asideName(i))));
   }
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     EXPECT_EQ(dataFolder.Read(asideName(i)), damaged[i]);
@@ -160,6 +164,96 @@ TEST_F(SaveFileTest, AProcessKilledInMidWriteLeavesTheOldValue) {
   EXPECT_EQ(file.Load("count", 0), 1);
   EXPECT_TRUE(file.Save("count", 3));
   EXPECT_EQ(file.Load("count", 0), 3);
+}
+
+TEST_F(SaveFileTest, EachSaveKeepsTheTextBeforeItAsTheCopy) {
+  const std::string copy = CopyPath(path);
+  file.Save("count", 1);
+  EXPECT_FALSE(fs::exists(copy));
+  file.Save("count", 2);
+  EXPECT_EQ(SaveFile(copy).Load("count", 0), 1);
+  file.Save("other", 5);
+  EXPECT_EQ(SaveFile(copy).Load("count", 0), 2);
+  EXPECT_FALSE(SaveFile(copy).KeyExists("other"));
+  EXPECT_TRUE(SaveProblems::Take().empty());
+}
+
+TEST_F(SaveFileTest, ADamagedFileGivesWayToItsCopyOrElseToTheDefaults) {
+  struct Case {
+    const char* file;
+    std::optional<std::string> copy;
+    int loaded;
+    SaveProblem told;
+  };
+  const Pantry fallback{.jars = 9};
+  const std::string sound = R"({"pantry": {"jars": 4}})";
+  const std::string wrongType = R"({"pantry": {"jars": "4"}})";
+  const std::vector<Case> cases{
+      {"{oops", sound, 4, SaveProblem::Restored},
+      {R"({"pantry": {"jars": -1}})", sound, 4, SaveProblem::Restored},
+      {"{oops", "{}", 9, SaveProblem::Reset},  // A copy from before the record was saved.
+      {"{oops", std::nullopt, 9, SaveProblem::Reset},
+      {"{oops", "", 9, SaveProblem::Reset},
+      {"{oops", wrongType, 9, SaveProblem::Reset},
+      {R"({"pantry": {"jars": -1}})", wrongType, 9, SaveProblem::Reset},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} with the copy {}", each.file, each.copy.value_or("missing")));
+    for (const auto& entry : fs::directory_iterator(dataFolder.path())) fs::remove(entry);
+    dataFolder.Write("save.json", each.file);
+    if (each.copy) dataFolder.Write("save.json.bak", *each.copy);
+
+    EXPECT_EQ(file.Load("pantry", fallback).jars, each.loaded);
+    EXPECT_EQ(file.Load("pantry", fallback).jars, each.loaded) << "Read again";
+    EXPECT_THAT(SaveProblems::Take(), ElementsAre(SaveProblemReport{path, each.told}));
+    EXPECT_EQ(dataFolder.Read("save.json.damaged"), each.file);
+    const bool copyIsDamaged = each.copy && each.loaded == fallback.jars && *each.copy != "{}";
+    EXPECT_EQ(fs::exists(path + ".bak.damaged"), copyIsDamaged);
+
+    // The damaged file never becomes the copy.
+    EXPECT_TRUE(file.Save("pantry", Pantry{.jars = 5}));
+    EXPECT_EQ(file.Load("pantry", fallback).jars, 5);
+    if (!copyIsDamaged && each.copy) {
+      EXPECT_EQ(dataFolder.Read("save.json.bak"), *each.copy);
+    }
+    EXPECT_TRUE(SaveProblems::Take().empty());
+  }
+}
+
+TEST_F(SaveFileTest, AWriteThatFindsDamageFirstTellsItToo) {
+  dataFolder.Write("save.json", "{oops");
+  dataFolder.Write("save.json.bak", R"({"pantry": {"jars": 4}, "count": 7})");
+  EXPECT_TRUE(file.Save("count", 8));
+  EXPECT_THAT(SaveProblems::Take(), ElementsAre(SaveProblemReport{path, SaveProblem::Restored}));
+  EXPECT_EQ(file.Load("pantry", Pantry{}).jars, 4);
+}
+
+TEST_F(SaveFileTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+  for (const bool hasCopy : {true, false}) {
+    SCOPED_TRACE(hasCopy ? "with a copy" : "without a copy");
+    fs::remove_all(path);
+    fs::remove(CopyPath(path));
+    fs::create_directories(path + "/inside");
+    if (hasCopy) dataFolder.Write("save.json.bak", R"({"count": 3})");
+
+    EXPECT_EQ(file.Load("count", 0), hasCopy ? 3 : 0);
+    EXPECT_FALSE(file.Save("count", 4));
+    EXPECT_EQ(file.Load("count", 0), hasCopy ? 3 : 0);
+    EXPECT_THAT(SaveProblems::Take(),
+                ElementsAre(SaveProblemReport{path, SaveProblem::Unreadable}));
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("will not be saved")));
+
+    EXPECT_TRUE(fs::is_directory(path + "/inside"));
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    EXPECT_EQ(fs::exists(CopyPath(path)), hasCopy);
+
+    // Only for this run: the next tries again.
+    Restart();
+    fs::remove_all(path);
+    EXPECT_TRUE(file.Save("count", 5));
+    EXPECT_EQ(file.Load("count", 0), 5);
+  }
 }
 
 using PreferencesTest = AppTest;

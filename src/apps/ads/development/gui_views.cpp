@@ -32,8 +32,13 @@ void GUIButton::Draw(int fontSize) {
   if (Gui::Button(_rect, _content, fontSize) && _onClick) _onClick();
 }
 
+void GUIText::Initialize(std::string content, GuiRect rect, std::string text) {
+  GUIView::Initialize(std::move(content), rect);
+  _text = std::move(text);
+}
+
 void GUIText::Draw(int fontSize) {
-  Gui::Label(_rect, _content, {.fontSize = fontSize, .alignment = GuiAlignment::MiddleCenter});
+  Gui::Label(_rect, _text, {.fontSize = fontSize, .alignment = GuiAlignment::MiddleCenter});
 }
 
 Window::Window(Ref<GameObject> windowGameObject) : _windowGameObject(windowGameObject) {

@@ -44,13 +44,21 @@ class GUIButton final : public GUIView {
   std::function<void()> _onClick;
 };
 
-/// Centred on its rectangle.
+/// A text centred on its rectangle. What it shows is its text, which is kept apart from the
+/// content that it was initialised with.
 class GUIText final : public GUIView {
  public:
-  void SetText(std::string_view text) { _content = text; }
+  using GUIView::Initialize;
+  void Initialize(std::string content, GuiRect rect, std::string text);
+  void SetText(std::string_view text) { _text = text; }
+
+  [[nodiscard]] const std::string& text() const { return _text; }
+  [[nodiscard]] const std::string& content() const { return _content; }
 
  private:
   void Draw(int fontSize) override;
+
+  std::string _text;
 };
 
 /// An object with views on it and a text in the middle of the screen. It outlasts scene loads.

@@ -1,0 +1,42 @@
+// What went wrong with the save files in this run, for the player to be told: a damaged file that
+// its copy replaced, one that starts afresh, and one that cannot be read at all. Each file is
+// reported once a run, when it is first read, which may be long after the start.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace clamber {
+
+enum class SaveProblem {
+  Restored,    ///< Damaged, and replaced by its last good copy.
+  Reset,       ///< Damaged with its copy, or without one: the defaults apply.
+  Unreadable,  ///< Cannot be read, and will not be written this run. It runs on its copy or
+               ///< defaults.
+};
+
+struct SaveProblemReport {
+  std::string path;
+  SaveProblem problem;
+  bool operator==(const SaveProblemReport&) const = default;
+};
+
+class SaveProblems {
+ public:
+  static void Report(std::string path, SaveProblem problem);
+  /// The reports that no one has taken yet, oldest first.
+  [[nodiscard]] static std::vector<SaveProblemReport> Take();
+  [[nodiscard]] static bool AnyWaiting();
+
+  /// From now until the end of the run, nothing is written over that file.
+  static void MarkUnreadable(std::string path);
+  [[nodiscard]] static bool IsUnreadable(std::string_view path);
+
+ private:
+  std::vector<SaveProblemReport> _waiting;
+  std::set<std::string, std::less<>> _unreadable;
+};
+
+}  // namespace clamber

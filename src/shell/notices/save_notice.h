@@ -1,0 +1,61 @@
+// The line that tells the player that a save could not be read, and what became of it. It waits
+// until consent is given and no cover is up, then shows what has been reported since it last
+// spoke, in one notice, for a few seconds or until it is tapped. It takes only the touches on
+// itself, so that play goes on around it. The first instance outlasts scene loads, since a save
+// may be read for the first time deep into a run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/event.h"
+#include "platform/scene/component.h"
+#include "platform/storage/save_problems.h"
+
+namespace clamber {
+
+namespace apps {
+class PrivacyCanvas;
+}
+
+class Button;
+class Label;
+
+/// What the player calls what one kind of save file holds.
+struct SavedThing {
+  std::string fileName;  ///< The start of the file's name, without its folder.
+  std::string words;     ///< E.g. "level progress".
+  bool isPlural = false;
+};
+
+class SaveNotice final : public Component {
+ public:
+  struct Config {
+    Ref<GameObject> notice;  ///< Shown while it speaks; a tap on its button dismisses it.
+    Ref<Button> button;
+    Ref<Label> text;
+    Ref<apps::PrivacyCanvas> consent;  ///< Gone once its scene is.
+    std::vector<SavedThing> things;
+    float seconds = 4;
+  } config;
+
+  /// The notice for these reports, one sentence for each kind of outcome.
+  [[nodiscard]] static std::string Words(const std::vector<SaveProblemReport>& reports,
+                                         const std::vector<SavedThing>& things);
+
+  /// On the screen now.
+  [[nodiscard]] bool isShowing() const;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void Dismiss();
+
+  static inline Ref<SaveNotice> _first;
+
+  Subscription _click;
+  bool _isSpeaking = false;  ///< Shown, but for the cover.
+  float _shownFor = 0;       ///< Seconds without the cover.
+};
+
+}  // namespace clamber

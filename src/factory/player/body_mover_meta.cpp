@@ -14,6 +14,13 @@ constexpr float kHeadPull = 1.5F;  // In force units.
 constexpr float kRayLift = 1;
 constexpr float kMinSqrStep = 1;
 
+constexpr int kMaxTriggersPassed = 4;
+constexpr float kLookAhead = 1.3F;       ///< From the head, along the walk.
+constexpr float kShoulder = 0.6F;        ///< Either side of the head, where the body brushes by.
+constexpr float kMinSlide = 0.6F;        ///< Of the speed, once the walk is turned along a face.
+constexpr float kHeadOn = 0.2F;          ///< Below this share along the face, nothing is turned.
+constexpr float kStepClearance = 0.35F;  ///< Between a foot and a face that it would step into.
+
 constexpr float kHeadTurnSpeed = 20;
 constexpr float kMaxTurnError = 45;
 constexpr float kSpinPerRadian = 50;
@@ -27,6 +34,43 @@ void BodyMoverMeta::AngularStabilization(RigidBody& body, Quat needRotation, flo
   const float radians = Clamp(shortest, -kMaxTurnError, kMaxTurnError) * kDegToRad;
   body.SetAngularVelocity(
       Lerp(body.angularVelocity(), error.axis * radians * kSpinPerRadian, Time::step() * speed));
+}
+
+std::optional<RaycastHit> BodyMoverMeta::CastForSolid(Vec3 from, Vec3 to) {
+  // Counters, machines and walls are on the default layer, with the stations' triggers.
+  const LayerMask solids{Layers::kDefault};
+  for (int i = 0; i < kMaxTriggersPassed; ++i) {
+    auto hit = Physics::Linecast(from, to, solids);
+    if (!hit || !hit->collider->isTrigger()) return hit;
+    // A cast ignores what it starts inside: going on from just past the face passes the trigger.
+    from = hit->point + Normalized(to - from) * 0.01F;
+  }
+  return std::nullopt;
+}
+
+Vec3 BodyMoverMeta::SlideAlongSolids(Vec3 direction) const {
+  const float speed = Length(direction);
+  if (speed == 0) return direction;
+  const Vec3 wanted = direction / speed;
+  const Vec3 side = Cross(kUp, wanted) * kShoulder;
+  const Vec3 head = headPosition();
+
+  std::optional<RaycastHit> nearest;
+  for (const Vec3& from : {head, head + side, head - side}) {
+    const auto hit = CastForSolid(from, from + wanted * kLookAhead);
+    if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+  }
+  if (!nearest) return direction;
+  const Vec3 normal = Normalized(nearest->normal * Vec3(1, 0, 1));
+  const float into = -Dot(wanted, normal);
+  if (!IsFinite(normal) || into <= 0) return direction;
+
+  const Vec3 along = wanted + normal * into;
+  const float share = Length(along);
+  if (share < kHeadOn) return direction;
+  const Vec3 slide = along / share * std::max(share, kMinSlide);
+  const float nearness = 1 - nearest->distance / kLookAhead;
+  return Lerp(wanted, slide, nearness) * speed;
 }
 
 void BodyMoverMeta::OnStart() {
@@ -56,7 +100,13 @@ bool BodyMoverMeta::GetMovePoint(Vec3 direction, Vec3 point) {
   FlattenLookDirection();
   const Vec3 offset = FromToRotation(kForward, direction) * ballsRayOffset[lastBallNum()] *
                       gameObject().localScale().x;
-  const Ray down{point + kUp * kRayLift + direction + offset, -kUp};
+  // A limb that would plant inside a counter's footprint stops short of its face instead, or it
+  // holds the body against that face.
+  Vec3 column = point + direction + offset;
+  if (const auto face = CastForSolid(point, column)) {
+    column = face->point - Normalized(column - point) * kStepClearance;
+  }
+  const Ray down{column + kUp * kRayLift, -kUp};
   const auto hit = Physics::Raycast(down, kReach, config.obstacleLayers);
   if (!hit || hit->collider->gameObject().layer() != Layers::kWalls ||
       !IsWorthAStep(hit->point, kMinSqrStep)) {

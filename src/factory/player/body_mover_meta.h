@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "gameplay/character/body_mover.h"
+#include "platform/physics/physics.h"
 
 namespace clamber::meta {
 
@@ -19,6 +21,13 @@ class BodyMoverMeta final : public BodyMover {
   /// One physics step of turning `body` towards `needRotation`. `speed` is how fast, per second,
   /// its spin follows the error.
   static void AngularStabilization(RigidBody& body, Quat needRotation, float speed);
+
+  /// The first counter, machine or wall between the two points: what the body cannot walk through.
+  static std::optional<RaycastHit> CastForSolid(Vec3 from, Vec3 to);
+
+  /// Turns a walk that runs into something solid along its face, the more the nearer it is, so
+  /// that a body brushing a counter slides along it. Pushing straight at it still stops there.
+  [[nodiscard]] Vec3 SlideAlongSolids(Vec3 direction) const;
 
  private:
   void OnStart() override;

@@ -43,6 +43,7 @@ class GameCoreMeta final : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
+  void FollowHead(const BodyMover& body, bool steering);
   Routine MovePlayerRoutine();
 
   Ref<Camera> _camera;

@@ -1,5 +1,11 @@
+#include <fmt/core.h>
+
+#include "common/player_data.h"
+#include "content/factory/food/food_stations.h"
 #include "e2e/factory/factory_test.h"
+#include "factory/player/player_controller.h"
 #include "factory/tutorial/tutorial_data.h"
+#include "gameplay/character/body_mover.h"
 
 namespace clamber::playtest {
 namespace {
@@ -26,6 +32,79 @@ TEST_F(FactoryTutorialTest, ItGoesOnAfterLeavingInEveryStage) {
   }
   ExpectFirstMachineBuiltAndTheOthersForSale();
 }
+
+TEST_F(FactoryTutorialTest, AWobblingThumbGetsThroughIt) {
+  Arrive(6);
+  Thumb thumb(7);
+  ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kTutorialOver, &thumb));
+  EXPECT_EQ(tutorialStage(), kTutorialOver);
+}
+
+/// Where the player stops, from the middle of a station's pad.
+struct Side {
+  std::string_view name;
+  Vec3 stop;
+};
+
+class StationStageTest : public FactoryTutorialTest, public testing::WithParamInterface<Side> {
+ protected:
+  static constexpr int kFoodStage = 2;
+  static constexpr float kMoveOn = 3;  ///< Seconds after the food changes hands.
+
+  static Vec3 Here() { return PlayerData::playerMover->headPosition() * Vec3(1, 0, 1); }
+
+  /// From further out on the same side, straight in, letting go of the stick on the spot.
+  void ComeTo(Vec3 pad) {
+    const Vec3 stop = pad + GetParam().stop;
+    const Vec3 out = Normalized(GetParam().stop);
+    WalkTo(driver, stop + out * 1.2F);
+    ASSERT_TRUE(driver.StepUntil([&] {
+      const Vec3 way = stop - Here();
+      if (Length(way) < 0.3F || Dot(way, out) > 0) return true;
+      driver.Stick(Vec2(way.x, way.z) / Length(way));
+      return false;
+    })) << "Did not come to "
+        << stop.x << ", " << stop.z << " but " << Here().x << ", " << Here().z;
+    driver.StickOff();
+  }
+
+  /// Seconds from the event until the tutorial has left `stage`.
+  float SecondsToMoveOn(int stage) {
+    float seconds = 0;
+    EXPECT_TRUE(driver.StepUntil(
+        [&] {
+          seconds += 1.0F / 60;
+          return tutorialStage() != stage;
+        },
+        kMoveOn))
+        << "Still in stage " << stage;
+    return seconds;
+  }
+};
+
+TEST_P(StationStageTest, TheFoodStagesMoveOnWhereverTheStationServes) {
+  Arrive(6);
+  ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kFoodStage));
+  const auto player = FindFirst<meta::PlayerController>();
+
+  ComeTo(plan::kGenerator + kStationPad);
+  ASSERT_TRUE(driver.StepUntil([&] { return player->takenFoodCount() > 0; }, 3))
+      << "No food at " << Here().x << ", " << Here().z;
+  SecondsToMoveOn(kFoodStage);
+
+  driver.StepSeconds(2);
+  ComeTo(plan::kDistributor + kStationPad);
+  ASSERT_TRUE(driver.StepUntil([&] { return player->takenFoodCount() == 0; }, 3))
+      << "The food is still in hand at " << Here().x << ", " << Here().z;
+  if (tutorialStage() == kFoodStage + 1) SecondsToMoveOn(kFoodStage + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, StationStageTest,
+                         testing::Values(Side{"East", {2.5F, 0, 0}}, Side{"NearEast", {1.5F, 0, 0}},
+                                         Side{"West", {-2.5F, 0, 0}},
+                                         Side{"NearWest", {-1.5F, 0, 0}},
+                                         Side{"Front", {0, 0, -1.5F}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FactoryTutorialTest, ItWaitsForDollsAndPassesOverATerminalThatWasOpenedEarly) {
   Arrive(0);

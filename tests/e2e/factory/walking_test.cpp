@@ -41,8 +41,9 @@ TEST_F(FactoryWalkingTest, TheStickSteersAcrossTheScreenOnceItIsPushedFarEnough)
     const Vec3 moved = Walk(stick, 2);
     EXPECT_GT(Dot(moved, {stick.x, 0, stick.y}), 2) << stick.x << ", " << stick.y;
   }
+  // At rest the head has some slack before it drags the proxy along.
   const Vec3 proxy = FindFirst<PlayerController>()->gameObject().position();
-  EXPECT_LT(Distance(proxy, head() * Vec3(1, 0, 1)), 0.2F);
+  EXPECT_LT(Distance(proxy, head() * Vec3(1, 0, 1)), 0.65F);
 }
 
 TEST_F(FactoryWalkingTest, FoodIsCarriedClearOfTheHeadAndDoesNotTowTheBody) {

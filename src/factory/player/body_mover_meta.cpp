@@ -1,6 +1,7 @@
 #include "factory/player/body_mover_meta.h"
 
 #include "common/player_data.h"
+#include "gameplay/character/ball_mover.h"
 #include "gameplay/tags.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics.h"
@@ -20,6 +21,8 @@ constexpr float kShoulder = 0.6F;        ///< Either side of the head, where the
 constexpr float kMinSlide = 0.6F;        ///< Of the speed, once the walk is turned along a face.
 constexpr float kHeadOn = 0.2F;          ///< Below this share along the face, nothing is turned.
 constexpr float kStepClearance = 0.35F;  ///< Between a foot and a face that it would step into.
+constexpr float kStrayLimb = 1.8F;       ///< From under the head, at rest.
+constexpr float kStanceBack = 1;         ///< A limb stands this much behind where it steps to.
 
 constexpr float kHeadTurnSpeed = 20;
 constexpr float kMaxTurnError = 45;
@@ -94,6 +97,33 @@ void BodyMoverMeta::ApplyForces() {
     Steer(PlayerData::moveDirection, kHeadPull);
   }
   FlushForces(1);
+}
+
+bool BodyMoverMeta::GatherLimbs(float moveTime) {
+  const Vec3 head = headPosition();
+  const auto strayOf = [head](const BallMover& ball) {
+    return Length((ball.gameObject().position() - head) * Vec3(1, 0, 1));
+  };
+  int stray = -1;
+  for (int i = 0; i < kLimbCount; ++i) {
+    const BallMover& ball = *balls()[i];
+    if (ball.canMove() && strayOf(ball) > (stray < 0 ? kStrayLimb : strayOf(*balls()[stray]))) {
+      stray = i;
+    }
+  }
+  if (stray < 0) return false;
+
+  FlattenLookDirection();
+  const Vec3 stance =
+      (ballsRayOffset[stray] - kForward * kStanceBack) * gameObject().localScale().x;
+  Vec3 column = head + FromToRotation(kForward, Normalized(lookDirection())) * stance;
+  if (const auto face = CastForSolid(head, column)) {
+    column = face->point - Normalized(column - head) * kStepClearance;
+  }
+  const auto hit = Physics::Raycast({column + kUp * kRayLift, -kUp}, kReach, config.obstacleLayers);
+  if (!hit || hit->collider->gameObject().layer() != Layers::kWalls) return false;
+  balls()[stray]->SwitchPoint(hit->point, hit->collider->gameObject(), moveTime);
+  return true;
 }
 
 bool BodyMoverMeta::GetMovePoint(Vec3 direction, Vec3 point) {

@@ -29,6 +29,11 @@ class BodyMoverMeta final : public BodyMover {
   /// that a body brushing a counter slides along it. Pushing straight at it still stops there.
   [[nodiscard]] Vec3 SlideAlongSolids(Vec3 direction) const;
 
+  /// At rest, steps in the free limb that trails furthest from under the head, if one does: a body
+  /// that stops with a limb left far behind sinks back towards it, off the spot it stopped on.
+  /// False if none had to.
+  bool GatherLimbs(float moveTime);
+
  private:
   void OnStart() override;
   void OnStep() override;

@@ -65,8 +65,15 @@ void GameCoreMeta::OnUpdate() {
   FollowHead(body, steering);
   if (!steering) {
     _stepTimer.Rest(body, config.movePeriod);
+    _restTime += Time::delta();
+    auto* walker = dynamic_cast<BodyMoverMeta*>(&body);
+    if (walker != nullptr && _restTime > config.movePeriod) {
+      _restTime = 0;
+      walker->GatherLimbs(config.movePeriod);
+    }
     return;
   }
+  _restTime = 0;
   const GameObject& view = _camera->gameObject();
   const Vec3 ahead = Normalized(view.forward() * Vec3(1, 0, 1));
   PlayerData::moveDirection = view.right() * stick.x + ahead * stick.y;

@@ -48,6 +48,7 @@ class GameCoreMeta final : public Component {
 
   Ref<Camera> _camera;
   StepTimer _stepTimer;
+  float _restTime = 0;  ///< Since the last limb was gathered in, while the stick is let go.
 };
 
 }  // namespace clamber::meta

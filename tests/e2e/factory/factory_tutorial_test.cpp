@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "common/player_data.h"
 #include "content/factory/food/food_stations.h"
 #include "e2e/factory/factory_test.h"
@@ -91,8 +89,12 @@ TEST_P(StationStageTest, TheFoodStagesMoveOnWhereverTheStationServes) {
   ASSERT_TRUE(driver.StepUntil([&] { return player->takenFoodCount() > 0; }, 3))
       << "No food at " << Here().x << ", " << Here().z;
   SecondsToMoveOn(kFoodStage);
+  // Standing still, the body keeps to where it stopped while its hand takes up the tray.
+  EXPECT_TRUE(
+      driver.StepUntil([&] { return player->takenFoodCount() == player->foodCapacity(); }, 5))
+      << "The first visit gave " << player->takenFoodCount() << " at " << Here().x << ", "
+      << Here().z;
 
-  driver.StepSeconds(2);
   ComeTo(plan::kDistributor + kStationPad);
   ASSERT_TRUE(driver.StepUntil([&] { return player->takenFoodCount() == 0; }, 3))
       << "The food is still in hand at " << Here().x << ", " << Here().z;

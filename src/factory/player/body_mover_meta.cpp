@@ -16,10 +16,15 @@ constexpr float kRayLift = 1;
 constexpr float kMinSqrStep = 1;
 
 constexpr int kMaxTriggersPassed = 4;
-constexpr float kLookAhead = 1.3F;       ///< From the head, along the walk.
-constexpr float kShoulder = 0.6F;        ///< Either side of the head, where the body brushes by.
-constexpr float kMinSlide = 0.6F;        ///< Of the speed, once the walk is turned along a face.
-constexpr float kHeadOn = 0.2F;          ///< Below this share along the face, nothing is turned.
+constexpr float kLookAhead = 1.3F;        ///< From the head, along the walk.
+constexpr float kShoulder = 0.6F;         ///< Either side of the head, where the body brushes by.
+constexpr float kMinSlide = 0.6F;         ///< Of the speed, once the walk is turned along a face.
+constexpr float kRoundShare = 0.5F;       ///< Below this share along the face, pushing is head on.
+constexpr float kPressed = 0.8F;          ///< From the head to a face that it is pressed against.
+constexpr float kPatience = 0.3F;         ///< Seconds pressed head on before the body sidles round.
+constexpr float kCornerClearance = 0.8F;  ///< Past a corner, for the body is wider than its head.
+constexpr float kCornerReached = 0.4F;
+constexpr float kRoundPatience = 4;      ///< Seconds at most on the way to a corner.
 constexpr float kStepClearance = 0.35F;  ///< Between a foot and a face that it would step into.
 constexpr float kStrayLimb = 1.8F;       ///< From under the head, at rest.
 constexpr float kStanceBack = 1;         ///< A limb stands this much behind where it steps to.
@@ -51,26 +56,58 @@ std::optional<RaycastHit> BodyMoverMeta::CastForSolid(Vec3 from, Vec3 to) {
   return std::nullopt;
 }
 
-Vec3 BodyMoverMeta::SlideAlongSolids(Vec3 direction) const {
+Vec3 BodyMoverMeta::SlideAlongSolids(Vec3 direction) {
   const float speed = Length(direction);
   if (speed == 0) return direction;
   const Vec3 wanted = direction / speed;
-  const Vec3 side = Cross(kUp, wanted) * kShoulder;
-  const Vec3 head = headPosition();
+  const Vec3 head = headPosition() * Vec3(1, 0, 1);
 
+  // Sidling round: to the corner, unless the player has turned away from it.
+  if (_roundedSolid) {
+    const Vec3 toCorner = _roundCorner - head;
+    _roundTime += Time::delta();
+    if (Length(toCorner) > kCornerReached && Dot(Normalized(toCorner), wanted) > -0.3F &&
+        _roundTime < kRoundPatience) {
+      return Normalized(toCorner) * speed;
+    }
+    _roundedSolid = {};
+  }
+
+  const Vec3 side = Cross(kUp, wanted) * kShoulder;
   std::optional<RaycastHit> nearest;
-  for (const Vec3& from : {head, head + side, head - side}) {
+  for (const Vec3& from : {headPosition(), headPosition() + side, headPosition() - side}) {
     const auto hit = CastForSolid(from, from + wanted * kLookAhead);
     if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
   }
-  if (!nearest) return direction;
-  const Vec3 normal = Normalized(nearest->normal * Vec3(1, 0, 1));
+  const Vec3 normal = nearest ? Normalized(nearest->normal * Vec3(1, 0, 1)) : Vec3{};
   const float into = -Dot(wanted, normal);
-  if (!IsFinite(normal) || into <= 0) return direction;
+  if (!nearest || !IsFinite(normal) || into <= 0) {
+    _pressedTime = 0;
+    return direction;
+  }
 
   const Vec3 along = wanted + normal * into;
   const float share = Length(along);
-  if (share < kHeadOn) return direction;
+  if (share < kRoundShare && nearest->distance < kPressed) {
+    _pressedTime += Time::delta();
+    if (_pressedTime > kPatience) {
+      // Round the nearer end of the face, clear of the corner by the body's width.
+      const Bounds bounds = nearest->collider->bounds();
+      const Vec3 face = Normalized(Cross(kUp, normal));
+      const float end = Dot(nearest->point - bounds.center, face) >= 0 ? 1.0F : -1.0F;
+      const Vec3 extents = bounds.extents * Vec3(1, 0, 1);
+      _roundCorner = bounds.center * Vec3(1, 0, 1) +
+                     normal * (std::abs(Dot(extents, normal)) + kCornerClearance) +
+                     face * end * (std::abs(Dot(extents, face)) + kCornerClearance);
+      _roundedSolid = *nearest->collider;
+      _roundTime = 0;
+      _pressedTime = 0;
+      return Normalized(_roundCorner - head) * speed;
+    }
+  } else {
+    _pressedTime = 0;
+  }
+  if (share < 0.01F) return direction;
   const Vec3 slide = along / share * std::max(share, kMinSlide);
   const float nearness = 1 - nearest->distance / kLookAhead;
   return Lerp(wanted, slide, nearness) * speed;

@@ -26,8 +26,9 @@ class BodyMoverMeta final : public BodyMover {
   static std::optional<RaycastHit> CastForSolid(Vec3 from, Vec3 to);
 
   /// Turns a walk that runs into something solid along its face, the more the nearer it is, so
-  /// that a body brushing a counter slides along it. Pushing straight at it still stops there.
-  [[nodiscard]] Vec3 SlideAlongSolids(Vec3 direction) const;
+  /// that a body brushing a counter slides along it. Pressed against one for a moment, nearly head
+  /// on, the body sidles round it to the corner at its nearer end.
+  Vec3 SlideAlongSolids(Vec3 direction);
 
   /// At rest, steps in the free limb that trails furthest from under the head, if one does: a body
   /// that stops with a limb left far behind sinks back towards it, off the spot it stopped on.
@@ -42,6 +43,11 @@ class BodyMoverMeta final : public BodyMover {
 
   void ApplyForces() override;
   bool GetMovePoint(Vec3 direction, Vec3 point) override;
+
+  float _pressedTime = 0;       ///< Pushing nearly head on into what is in the way.
+  Ref<Collider> _roundedSolid;  ///< Being sidled round.
+  Vec3 _roundCorner;            ///< Of `_roundedSolid`, on the floor, where the sidling ends.
+  float _roundTime = 0;         ///< Since it began.
 };
 
 }  // namespace clamber::meta

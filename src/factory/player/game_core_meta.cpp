@@ -77,7 +77,7 @@ void GameCoreMeta::OnUpdate() {
   const GameObject& view = _camera->gameObject();
   const Vec3 ahead = Normalized(view.forward() * Vec3(1, 0, 1));
   PlayerData::moveDirection = view.right() * stick.x + ahead * stick.y;
-  if (const auto* walker = dynamic_cast<const BodyMoverMeta*>(&body)) {
+  if (auto* walker = dynamic_cast<BodyMoverMeta*>(&body)) {
     PlayerData::moveDirection = walker->SlideAlongSolids(PlayerData::moveDirection);
   }
   MoveBodies(PlayerData::moveDirection, body);

@@ -51,11 +51,18 @@ class StationStageTest : public FactoryTutorialTest, public testing::WithParamIn
 
   static Vec3 Here() { return PlayerData::playerMover->headPosition() * Vec3(1, 0, 1); }
 
-  /// From further out on the same side, straight in, letting go of the stick on the spot.
-  void ComeTo(Vec3 pad) {
+  /// By the open floor in front of the stations to further out on the same side, then straight
+  /// in, letting go of the stick on the spot. On the way `stage` stays.
+  void ComeTo(Vec3 pad, int stage) {
     const Vec3 stop = pad + GetParam().stop;
     const Vec3 out = Normalized(GetParam().stop);
-    WalkTo(driver, stop + out * 1.2F);
+    // Clear of where the station serves, and at least a little way out from the spot.
+    const Vec3 start = pad + out * std::max(Length(GetParam().stop) + 1.2F, 3.6F);
+    constexpr float kFrontRow = -3;
+    WalkTo(driver, {Here().x, 0, pad.z + kFrontRow});
+    WalkTo(driver, {start.x, 0, pad.z + kFrontRow});
+    WalkTo(driver, start);
+    ASSERT_EQ(tutorialStage(), stage) << "Done on the way";
     ASSERT_TRUE(driver.StepUntil([&] {
       const Vec3 way = stop - Here();
       if (Length(way) < 0.3F || Dot(way, out) > 0) return true;
@@ -66,17 +73,9 @@ class StationStageTest : public FactoryTutorialTest, public testing::WithParamIn
     driver.StickOff();
   }
 
-  /// Seconds from the event until the tutorial has left `stage`.
-  float SecondsToMoveOn(int stage) {
-    float seconds = 0;
-    EXPECT_TRUE(driver.StepUntil(
-        [&] {
-          seconds += 1.0F / 60;
-          return tutorialStage() != stage;
-        },
-        kMoveOn))
+  void ExpectToMoveOnFrom(int stage) {
+    EXPECT_TRUE(driver.StepUntil([stage] { return tutorialStage() != stage; }, kMoveOn))
         << "Still in stage " << stage;
-    return seconds;
   }
 };
 
@@ -85,20 +84,20 @@ TEST_P(StationStageTest, TheFoodStagesMoveOnWhereverTheStationServes) {
   ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kFoodStage));
   const auto player = FindFirst<meta::PlayerController>();
 
-  ComeTo(plan::kGenerator + kStationPad);
+  ASSERT_NO_FATAL_FAILURE(ComeTo(plan::kGenerator + kStationPad, kFoodStage));
   ASSERT_TRUE(driver.StepUntil([&] { return player->takenFoodCount() > 0; }, 3))
       << "No food at " << Here().x << ", " << Here().z;
-  SecondsToMoveOn(kFoodStage);
+  ExpectToMoveOnFrom(kFoodStage);
   // Standing still, the body keeps to where it stopped while its hand takes up the tray.
   EXPECT_TRUE(
       driver.StepUntil([&] { return player->takenFoodCount() == player->foodCapacity(); }, 5))
       << "The first visit gave " << player->takenFoodCount() << " at " << Here().x << ", "
       << Here().z;
 
-  ComeTo(plan::kDistributor + kStationPad);
+  ASSERT_NO_FATAL_FAILURE(ComeTo(plan::kDistributor + kStationPad, kFoodStage + 1));
   ASSERT_TRUE(driver.StepUntil([&] { return player->takenFoodCount() == 0; }, 3))
       << "The food is still in hand at " << Here().x << ", " << Here().z;
-  if (tutorialStage() == kFoodStage + 1) SecondsToMoveOn(kFoodStage + 1);
+  ExpectToMoveOnFrom(kFoodStage + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, StationStageTest,

@@ -98,7 +98,9 @@ void Thumb::Lift(Driver& driver) {
 }
 
 void WalkTo(Driver& driver, Vec3 place, Thumb* thumb) {
-  for (const Vec3& point : WayPoints(Here(), place)) SteerTo(driver, point, kPassed, thumb);
+  if (thumb == nullptr) {
+    for (const Vec3& point : WayPoints(Here(), place)) SteerTo(driver, point, kPassed, nullptr);
+  }
   SteerTo(driver, place, kArrived, thumb);
   if (thumb != nullptr) {
     thumb->Lift(driver);

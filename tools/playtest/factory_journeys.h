@@ -33,8 +33,9 @@ void EnterFactory(Driver& driver);
 /// By the exit button, back to the menu.
 void LeaveFactory(Driver& driver);
 
-/// Walks round machines and stations and comes to rest there, unless the scene ends on the way. It
-/// holds the stick just so, or wobbles with `thumb`.
+/// Walks round machines and stations and comes to rest there, unless the scene ends on the way.
+/// With a `thumb` it heads straight for the place, wobbling, as a player who follows a marker does,
+/// and relies on the body to get round what stands in the way.
 void WalkTo(Driver& driver, Vec3 place, Thumb* thumb = nullptr);
 
 /// Walks onto a building's pad and pays.

@@ -1,5 +1,8 @@
 #include "factory/player/body_mover_meta.h"
 
+#include <algorithm>
+#include <span>
+
 #include "common/player_data.h"
 #include "gameplay/character/ball_mover.h"
 #include "gameplay/tags.h"
@@ -24,6 +27,7 @@ constexpr float kPressed = 0.8F;          ///< From the head to a face that it i
 constexpr float kPatience = 0.3F;         ///< Seconds pressed head on before the body sidles round.
 constexpr float kCornerClearance = 0.8F;  ///< Past a corner, for the body is wider than its head.
 constexpr float kCornerReached = 0.4F;
+constexpr float kStillInTheWay = 3;      ///< Ahead of the head, along the walk.
 constexpr float kRoundPatience = 4;      ///< Seconds at most on the way to a corner.
 constexpr float kStepClearance = 0.35F;  ///< Between a foot and a face that it would step into.
 constexpr float kStrayLimb = 1.8F;       ///< From under the head, at rest.
@@ -44,6 +48,15 @@ void BodyMoverMeta::AngularStabilization(RigidBody& body, Quat needRotation, flo
       Lerp(body.angularVelocity(), error.axis * radians * kSpinPerRadian, Time::step() * speed));
 }
 
+bool BodyMoverMeta::IsOpen(Vec3 floor, const Collider& besides) {
+  std::array<Collider*, 8> found{};
+  const std::size_t count = Physics::OverlapSphere(floor + kUp, kCornerClearance * 0.75F, found,
+                                                   LayerMask{Layers::kDefault});
+  return std::ranges::none_of(std::span(found).first(count), [&besides](const Collider* other) {
+    return other != &besides && !other->isTrigger();
+  });
+}
+
 std::optional<RaycastHit> BodyMoverMeta::CastForSolid(Vec3 from, Vec3 to) {
   // Counters, machines and walls are on the default layer, with the stations' triggers.
   const LayerMask solids{Layers::kDefault};
@@ -62,11 +75,12 @@ Vec3 BodyMoverMeta::SlideAlongSolids(Vec3 direction) {
   const Vec3 wanted = direction / speed;
   const Vec3 head = headPosition() * Vec3(1, 0, 1);
 
-  // Sidling round: to the corner, unless the player has turned away from it.
+  // Sidling round: to the corner, while what is sidled round stands in the way.
   if (_roundedSolid) {
     const Vec3 toCorner = _roundCorner - head;
     _roundTime += Time::delta();
-    if (Length(toCorner) > kCornerReached && Dot(Normalized(toCorner), wanted) > -0.3F &&
+    const auto ahead = CastForSolid(headPosition(), headPosition() + wanted * kStillInTheWay);
+    if (Length(toCorner) > kCornerReached && ahead && ahead->collider == _roundedSolid.get() &&
         _roundTime < kRoundPatience) {
       return Normalized(toCorner) * speed;
     }
@@ -88,24 +102,32 @@ Vec3 BodyMoverMeta::SlideAlongSolids(Vec3 direction) {
 
   const Vec3 along = wanted + normal * into;
   const float share = Length(along);
-  if (share < kRoundShare && nearest->distance < kPressed) {
-    _pressedTime += Time::delta();
+  // A wobbling thumb pushes now more, now less head on: being pressed wears off as slowly.
+  const bool pressed = share < kRoundShare && nearest->distance < kPressed;
+  _pressedTime = std::max(0.0F, _pressedTime + (pressed ? 1.0F : -1.0F) * Time::delta());
+  if (pressed) {
     if (_pressedTime > kPatience) {
-      // Round the nearer end of the face, clear of the corner by the body's width.
-      const Bounds bounds = nearest->collider->bounds();
+      // Round the nearer end of the face, clear of the corner by the body's width, unless
+      // something else stands there: then the other end.
+      Collider& solid = *nearest->collider;
+      const Bounds bounds = solid.bounds();
       const Vec3 face = Normalized(Cross(kUp, normal));
-      const float end = Dot(nearest->point - bounds.center, face) >= 0 ? 1.0F : -1.0F;
       const Vec3 extents = bounds.extents * Vec3(1, 0, 1);
-      _roundCorner = bounds.center * Vec3(1, 0, 1) +
-                     normal * (std::abs(Dot(extents, normal)) + kCornerClearance) +
-                     face * end * (std::abs(Dot(extents, face)) + kCornerClearance);
-      _roundedSolid = *nearest->collider;
-      _roundTime = 0;
-      _pressedTime = 0;
-      return Normalized(_roundCorner - head) * speed;
+      const auto cornerAt = [&](float end) {
+        return bounds.center * Vec3(1, 0, 1) +
+               normal * (std::abs(Dot(extents, normal)) + kCornerClearance) +
+               face * end * (std::abs(Dot(extents, face)) + kCornerClearance);
+      };
+      const float nearer = Dot(nearest->point - bounds.center, face) >= 0 ? 1.0F : -1.0F;
+      for (const float end : {nearer, -nearer}) {
+        if (!IsOpen(cornerAt(end), solid)) continue;
+        _roundCorner = cornerAt(end);
+        _roundedSolid = solid;
+        _roundTime = 0;
+        _pressedTime = 0;
+        return Normalized(_roundCorner - head) * speed;
+      }
     }
-  } else {
-    _pressedTime = 0;
   }
   if (share < 0.01F) return direction;
   const Vec3 slide = along / share * std::max(share, kMinSlide);

@@ -24,6 +24,8 @@ class BodyMoverMeta final : public BodyMover {
 
   /// The first counter, machine or wall between the two points: what the body cannot walk through.
   static std::optional<RaycastHit> CastForSolid(Vec3 from, Vec3 to);
+  /// Whether the body has room to stand at that point of the floor, but for `besides`.
+  static bool IsOpen(Vec3 floor, const Collider& besides);
 
   /// Turns a walk that runs into something solid along its face, the more the nearer it is, so
   /// that a body brushing a counter slides along it. Pressed against one for a moment, nearly head

@@ -10,6 +10,7 @@
 #include "content/factory/food/food_stations.h"
 #include "factory/player/player_controller.h"
 #include "gameplay/character/body_mover.h"
+#include "platform/ui/joystick.h"
 #include "playtest/journeys.h"
 
 namespace clamber::playtest {
@@ -41,11 +42,15 @@ std::vector<Vec3> WayPoints(Vec3 from, Vec3 to) {
   return points;
 }
 
-void SteerTo(Driver& driver, Vec3 point, float tolerance) {
+void SteerTo(Driver& driver, Vec3 point, float tolerance, Thumb* thumb) {
   const bool arrived = driver.StepUntil([&] {
     if (!InFactory() || Distance(Here(), point) < tolerance) return true;
     const Vec3 way = Normalized(point - Here());
-    driver.Stick({way.x, way.z});
+    if (thumb != nullptr) {
+      thumb->Push(driver, {way.x, way.z});
+    } else {
+      driver.Stick({way.x, way.z});
+    }
     return false;
   });
   if (!arrived) {
@@ -72,10 +77,38 @@ void LeaveFactory(Driver& driver) {
   ReachMenu(driver);
 }
 
-void WalkTo(Driver& driver, Vec3 place) {
-  for (const Vec3& point : WayPoints(Here(), place)) SteerTo(driver, point, kPassed);
-  SteerTo(driver, place, kArrived);
-  driver.StickOff();
+void Thumb::Push(Driver& driver, Vec2 direction) {
+  const Joystick& joystick = *FindFirst<Joystick>();
+  if (!_down) {
+    driver.TouchDown(joystick.TouchPointFor({}));
+    _down = true;
+    return;
+  }
+  // A slow drift with a tremor on top, pulled back towards what is meant.
+  _degrees = Clamp(_degrees * 0.97F + _random.Range(-6.0F, 6.0F), -_wobble, _wobble);
+  _push = Clamp(_push + _random.Range(-0.08F, 0.08F), 0.5F, 1.3F);
+  const float radians = (_degrees + _random.Range(-5.0F, 5.0F)) * kDegToRad;
+  const Vec2 aim{direction.x * std::cos(radians) - direction.y * std::sin(radians),
+                 direction.x * std::sin(radians) + direction.y * std::cos(radians)};
+  const Vec2 base = joystick.TouchPointFor({});
+  const Vec2 reach = joystick.TouchPointFor(Normalized(aim)) - base;
+  driver.TouchMove(base + reach * _push + _random.InsideUnitCircle() * 3.0F);
+}
+
+void Thumb::Lift(Driver& driver) {
+  if (std::exchange(_down, false)) driver.TouchUp();
+}
+
+void WalkTo(Driver& driver, Vec3 place, Thumb* thumb) {
+  if (thumb == nullptr) {
+    for (const Vec3& point : WayPoints(Here(), place)) SteerTo(driver, point, kPassed, nullptr);
+  }
+  SteerTo(driver, place, kArrived, thumb);
+  if (thumb != nullptr) {
+    thumb->Lift(driver);
+  } else {
+    driver.StickOff();
+  }
   driver.StepSeconds(0.3F);
 }
 

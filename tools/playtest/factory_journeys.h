@@ -2,9 +2,29 @@
 // along. The places are in content/factory/floor_plan.h.
 #pragma once
 
+#include "platform/core/random.h"
 #include "playtest/driver.h"
 
 namespace clamber::playtest {
+
+/// A player's thumb on the joystick. It drags the knob roughly where it means to go: the direction
+/// wanders up to `wobble` degrees either way, and the push from half the knob's reach to past it.
+/// The same seed wobbles the same.
+class Thumb {
+ public:
+  explicit Thumb(std::uint64_t seed, float wobble = 35) : _random(seed), _wobble(wobble) {}
+
+  /// For one frame, towards `direction` (x right, y up).
+  void Push(Driver& driver, Vec2 direction);
+  void Lift(Driver& driver);
+
+ private:
+  RandomGenerator _random;
+  float _wobble;
+  float _degrees = 0;
+  float _push = 1;
+  bool _down = false;
+};
 
 /// From the menu, or on the way to it, into the factory until it is uncovered. A player below the
 /// level at which the factory opens is first moved there by the debug console.
@@ -14,7 +34,9 @@ void EnterFactory(Driver& driver);
 void LeaveFactory(Driver& driver);
 
 /// Walks round machines and stations and comes to rest there, unless the scene ends on the way.
-void WalkTo(Driver& driver, Vec3 place);
+/// With a `thumb` it heads straight for the place, wobbling, as a player who follows a marker does,
+/// and relies on the body to get round what stands in the way.
+void WalkTo(Driver& driver, Vec3 place, Thumb* thumb = nullptr);
 
 /// Walks onto a building's pad and pays.
 void Build(Driver& driver, Vec3 pad);

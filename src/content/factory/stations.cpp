@@ -5,6 +5,7 @@
 #include "content/factory/hall/markings.h"
 #include "content/factory/hall/scenery.h"
 #include "content/factory/palette.h"
+#include "content/factory/screens/stay_on_screen.h"
 #include "content/factory/staff/employee_road.h"
 #include "content/factory/staff/employee_template.h"
 #include "content/ui/kit.h"
@@ -36,13 +37,18 @@ void PaintPads(MeshBuilder& mesh) {
   Pad(mesh, {kExit.x + 0.7F, kExit.z}, kPadSize, kGreen, ArrowOutline(), -90);
 }
 
+/// The terminal and the exit stand by the side walls, where a narrow screen cuts them off: their
+/// signs slide in to stay whole.
 GameObject& AddSign(GameObject& parent, Vec3 at, const std::string& text, Icon icon, Color color) {
   constexpr float kTextSize = 48;
-  GameObject& sign = AddBillboard(parent, "Sign", at, {TextWidth(text) * kTextSize + 125, 84});
-  AddImage(sign, "board", Stretched(),
+  const Vec2 size{TextWidth(text) * kTextSize + 125, 84};
+  GameObject& sign = AddBillboard(parent, "Sign", at, size);
+  GameObject& face = AddWidget(sign, "Sign face");
+  AddImage(face, "board", Stretched(),
            {.color = color, .radius = 30, .border = 7, .borderColor = kWhite});
-  AddSprite(sign, Anchored(anchor::kLeft, {50, 0}, {56, 56}), Sprite::Of(icon));
-  AddLabel(sign, "sign", Stretched(82, 0, 22, 0), {.text = text, .size = kTextSize});
+  AddSprite(face, Anchored(anchor::kLeft, {50, 0}, {56, 56}), Sprite::Of(icon));
+  AddLabel(face, "sign", Stretched(82, 0, 22, 0), {.text = text, .size = kTextSize});
+  face.Add<StayOnScreen>({.canvas = sign.Get<Canvas>(), .halfWidth = size.x / 2 + 30});
   KeepBetweenBars(sign);
   return sign;
 }

@@ -10,6 +10,7 @@
 #include "factory/production/factory_zone.h"
 #include "factory/tutorial/finishers.h"
 #include "factory/tutorial/start_triggers.h"
+#include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 
 namespace clamber {
@@ -41,6 +42,19 @@ Vec3 PositionOf(const Place& place) {
       break;
   }
   return plan::kExit + kRight * 0.7F;
+}
+
+/// Where a station serves the player, in the world, if `place` is a station.
+std::optional<Bounds> ServingArea(const Place& place) {
+  switch (place.kind) {
+    case Kind::Generator:
+      return Bounds{plan::kGenerator + kGeneratorServingArea.center, kGeneratorServingArea.extents};
+    case Kind::Distributor:
+      return Bounds{plan::kDistributor + kDistributorServingArea.center,
+                    kDistributorServingArea.extents};
+    default:
+      return std::nullopt;
+  }
 }
 
 Ref<meta::FactoryZone> PlotAt(const Place& place, const Zones& zones) {
@@ -111,8 +125,14 @@ void AddFinisher(GameObject& stage, int index, const Finish& script, const Zones
   } else if (script.type == Finish::Type::Upgrade) {
     stage.Add<meta::UpgradeFinishTrigger>(config);
   } else {
-    GameObject& goal = stage.AddChild("Goal", PositionOf(script.place));
-    hall::AddStandingTrigger(goal, script.radius);
+    // A stage at a station is done where the station serves, wherever along it the player stands.
+    const std::optional<Bounds> area = script.radius ? std::nullopt : ServingArea(script.place);
+    GameObject& goal = stage.AddChild("Goal", area ? area->center : PositionOf(script.place));
+    if (area) {
+      goal.Add<BoxCollider>({.size = area->size(), .isTrigger = true});
+    } else {
+      hall::AddStandingTrigger(goal, script.radius.value_or(1));
+    }
     auto& finisher = script.type == Finish::Type::Exit ? goal.Add<meta::ExitFinisher>(config)
                                                        : goal.Add<meta::TriggerFinisher>(config);
     finisher.completeDelay = script.stay;

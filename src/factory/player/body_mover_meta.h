@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "gameplay/character/body_mover.h"
+#include "platform/physics/physics.h"
 
 namespace clamber::meta {
 
@@ -20,6 +22,21 @@ class BodyMoverMeta final : public BodyMover {
   /// its spin follows the error.
   static void AngularStabilization(RigidBody& body, Quat needRotation, float speed);
 
+  /// The first counter, machine or wall between the two points: what the body cannot walk through.
+  static std::optional<RaycastHit> CastForSolid(Vec3 from, Vec3 to);
+  /// Whether the body has room to stand at that point of the floor, but for `besides`.
+  static bool IsOpen(Vec3 floor, const Collider& besides);
+
+  /// Turns a walk that runs into something solid along its face, the more the nearer it is, so
+  /// that a body brushing a counter slides along it. Pressed against one for a moment, nearly head
+  /// on, the body sidles round it to the corner at its nearer end.
+  Vec3 SlideAlongSolids(Vec3 direction);
+
+  /// At rest, steps in the free limb that trails furthest from under the head, if one does: a body
+  /// that stops with a limb left far behind sinks back towards it, off the spot it stopped on.
+  /// False if none had to.
+  bool GatherLimbs(float moveTime);
+
  private:
   void OnStart() override;
   void OnStep() override;
@@ -28,6 +45,11 @@ class BodyMoverMeta final : public BodyMover {
 
   void ApplyForces() override;
   bool GetMovePoint(Vec3 direction, Vec3 point) override;
+
+  float _pressedTime = 0;       ///< Pushing nearly head on into what is in the way.
+  Ref<Collider> _roundedSolid;  ///< Being sidled round.
+  Vec3 _roundCorner;            ///< Of `_roundedSolid`, on the floor, where the sidling ends.
+  float _roundTime = 0;         ///< Since it began.
 };
 
 }  // namespace clamber::meta

@@ -19,6 +19,7 @@ namespace {
 constexpr float kWalkInPeriods = 8;
 constexpr float kFadeOutSeconds = 0.25F;
 constexpr float kFoodAboveHand = 0.5F;
+constexpr float kProxySlack = 0.45F;
 
 }  // namespace
 
@@ -35,6 +36,16 @@ void GameCoreMeta::ClosePopup() {
   if (config.tutorialGO) config.tutorialGO->SetActive(false);
 }
 
+// A body that has stopped sways its head back over its feet, and again when a hand lifts the first
+// food. That is not walking off: at rest the head drags the proxy along only from further away.
+void GameCoreMeta::FollowHead(const BodyMover& body, bool steering) {
+  GameObject& proxy = config.playerController->gameObject();
+  const Vec3 gap = (body.headPosition() - proxy.position()) * Vec3(1, 0, 1);
+  const float distance = Length(gap);
+  const float slack = steering ? 0 : kProxySlack;
+  if (distance > slack) proxy.SetPosition(proxy.position() + gap * (1 - slack / distance));
+}
+
 void GameCoreMeta::OnCreate() {
   PlayerData::canvasGroup = config.canvasGroup;
   PlayerData::SetFactoryTutorialDone();
@@ -49,18 +60,26 @@ void GameCoreMeta::OnUpdate() {
   if (!canInput) return;
   BodyMover& body = *PlayerData::playerMover;
 
-  GameObject& proxy = config.playerController->gameObject();
-  const Vec3 head = body.headPosition();
-  proxy.SetPosition({head.x, proxy.position().y, head.z});
-
   const Vec2 stick = config.joystick->direction();
-  if (SqrLength(stick) <= BodyMoverMeta::kMinSqrSteering) {
+  const bool steering = SqrLength(stick) > BodyMoverMeta::kMinSqrSteering;
+  FollowHead(body, steering);
+  if (!steering) {
     _stepTimer.Rest(body, config.movePeriod);
+    _restTime += Time::delta();
+    auto* walker = dynamic_cast<BodyMoverMeta*>(&body);
+    if (walker != nullptr && _restTime > config.movePeriod) {
+      _restTime = 0;
+      walker->GatherLimbs(config.movePeriod);
+    }
     return;
   }
+  _restTime = 0;
   const GameObject& view = _camera->gameObject();
   const Vec3 ahead = Normalized(view.forward() * Vec3(1, 0, 1));
   PlayerData::moveDirection = view.right() * stick.x + ahead * stick.y;
+  if (auto* walker = dynamic_cast<BodyMoverMeta*>(&body)) {
+    PlayerData::moveDirection = walker->SlideAlongSolids(PlayerData::moveDirection);
+  }
   MoveBodies(PlayerData::moveDirection, body);
 }
 

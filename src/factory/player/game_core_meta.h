@@ -43,10 +43,12 @@ class GameCoreMeta final : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
+  void FollowHead(const BodyMover& body, bool steering);
   Routine MovePlayerRoutine();
 
   Ref<Camera> _camera;
   StepTimer _stepTimer;
+  float _restTime = 0;  ///< Since the last limb was gathered in, while the stick is let go.
 };
 
 }  // namespace clamber::meta

@@ -46,7 +46,12 @@ TEST_F(FactoryPurchasesTest, WhatIsBoughtIsSavedBeforeItsPriceIsTaken) {
   const WriteWatcher writes(dataFolder.path() + "/data");
 
   Build(driver, plan::ZonePad(0));
-  EXPECT_THAT(writes.Take(), ElementsAre(HasSubstr("Buildings"), HasSubstr("Coins")));
+  // The way there passes the generator, which the analytics count.
+  auto built = writes.Take();
+  std::erase_if(built, [](const std::string& file) {
+    return file.find("MetaEventData") != std::string::npos;
+  });
+  EXPECT_THAT(built, ElementsAre(HasSubstr("Buildings"), HasSubstr("Coins")));
 
   OpenUpgrades(driver);
   driver.WaitAndTap("upgrade-Income");

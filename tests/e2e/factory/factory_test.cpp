@@ -17,7 +17,7 @@ void FactoryTest::SkipTutorial() {
   }
 }
 
-void FactoryTest::FollowTutorialUntil(int stage) {
+void FactoryTest::FollowTutorialUntil(int stage, Thumb* thumb) {
   const auto& pointer = *FindFirst<meta::TutorialPointer>();
   while (tutorialStage() != kTutorialOver && (stage == kTutorialOver || tutorialStage() < stage)) {
     const int current = tutorialStage();
@@ -26,7 +26,7 @@ void FactoryTest::FollowTutorialUntil(int stage) {
         << "Nothing is pointed at in stage " << current;
     if (done()) continue;
 
-    WalkTo(driver, pointer.target()->position());
+    WalkTo(driver, pointer.target()->position(), thumb);
     if (!done() && Driver::Sees("build-hint")) driver.Tap("build");
     ASSERT_TRUE(driver.StepUntil(done)) << "Stuck in stage " << current;
   }

@@ -21,7 +21,7 @@ class FactoryTest : public GameTest {
   static void SkipTutorial();
 
   /// Does only what the pointer asks: walks to it, and builds if it points at the build button.
-  void FollowTutorialUntil(int stage);
+  void FollowTutorialUntil(int stage, Thumb* thumb = nullptr);
   static int tutorialStage();
 
   static const Economy& economy() { return FactoryData::Get().economy; }

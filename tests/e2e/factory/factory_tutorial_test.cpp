@@ -1,5 +1,9 @@
+#include "common/player_data.h"
+#include "content/factory/food/food_stations.h"
 #include "e2e/factory/factory_test.h"
+#include "factory/player/player_controller.h"
 #include "factory/tutorial/tutorial_data.h"
+#include "gameplay/character/body_mover.h"
 
 namespace clamber::playtest {
 namespace {
@@ -26,6 +30,82 @@ TEST_F(FactoryTutorialTest, ItGoesOnAfterLeavingInEveryStage) {
   }
   ExpectFirstMachineBuiltAndTheOthersForSale();
 }
+
+TEST_F(FactoryTutorialTest, AWobblingThumbGetsThroughIt) {
+  Arrive(6);
+  Thumb thumb(7);
+  ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kTutorialOver, &thumb));
+  EXPECT_EQ(tutorialStage(), kTutorialOver);
+}
+
+/// Where the player stops, from the middle of a station's pad.
+struct Side {
+  std::string_view name;
+  Vec3 stop;
+};
+
+class StationStageTest : public FactoryTutorialTest, public testing::WithParamInterface<Side> {
+ protected:
+  static constexpr int kFoodStage = 2;
+  static constexpr float kMoveOn = 3;  ///< Seconds after the food changes hands.
+
+  static Vec3 Here() { return PlayerData::playerMover->headPosition() * Vec3(1, 0, 1); }
+
+  /// By the open floor in front of the stations to further out on the same side, then straight
+  /// in, letting go of the stick on the spot. On the way `stage` stays.
+  void ComeTo(Vec3 pad, int stage) {
+    const Vec3 stop = pad + GetParam().stop;
+    const Vec3 out = Normalized(GetParam().stop);
+    // Clear of where the station serves, and at least a little way out from the spot.
+    const Vec3 start = pad + out * std::max(Length(GetParam().stop) + 1.2F, 3.6F);
+    constexpr float kFrontRow = -3;
+    WalkTo(driver, {Here().x, 0, pad.z + kFrontRow});
+    WalkTo(driver, {start.x, 0, pad.z + kFrontRow});
+    WalkTo(driver, start);
+    ASSERT_EQ(tutorialStage(), stage) << "Done on the way";
+    ASSERT_TRUE(driver.StepUntil([&] {
+      const Vec3 way = stop - Here();
+      if (Length(way) < 0.3F || Dot(way, out) > 0) return true;
+      driver.Stick(Vec2(way.x, way.z) / Length(way));
+      return false;
+    })) << "Did not come to "
+        << stop.x << ", " << stop.z << " but " << Here().x << ", " << Here().z;
+    driver.StickOff();
+  }
+
+  void ExpectToMoveOnFrom(int stage) {
+    EXPECT_TRUE(driver.StepUntil([stage] { return tutorialStage() != stage; }, kMoveOn))
+        << "Still in stage " << stage;
+  }
+};
+
+TEST_P(StationStageTest, TheFoodStagesMoveOnWhereverTheStationServes) {
+  Arrive(6);
+  ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kFoodStage));
+  const auto player = FindFirst<meta::PlayerController>();
+
+  ASSERT_NO_FATAL_FAILURE(ComeTo(plan::kGenerator + kStationPad, kFoodStage));
+  ASSERT_TRUE(driver.StepUntil([&] { return player->takenFoodCount() > 0; }, 3))
+      << "No food at " << Here().x << ", " << Here().z;
+  ExpectToMoveOnFrom(kFoodStage);
+  // Standing still, the body keeps to where it stopped while its hand takes up the tray.
+  EXPECT_TRUE(
+      driver.StepUntil([&] { return player->takenFoodCount() == player->foodCapacity(); }, 5))
+      << "The first visit gave " << player->takenFoodCount() << " at " << Here().x << ", "
+      << Here().z;
+
+  ASSERT_NO_FATAL_FAILURE(ComeTo(plan::kDistributor + kStationPad, kFoodStage + 1));
+  ASSERT_TRUE(driver.StepUntil([&] { return player->takenFoodCount() == 0; }, 3))
+      << "The food is still in hand at " << Here().x << ", " << Here().z;
+  ExpectToMoveOnFrom(kFoodStage + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, StationStageTest,
+                         testing::Values(Side{"East", {2.5F, 0, 0}}, Side{"NearEast", {1.5F, 0, 0}},
+                                         Side{"West", {-2.5F, 0, 0}},
+                                         Side{"NearWest", {-1.5F, 0, 0}},
+                                         Side{"Front", {0, 0, -1.5F}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FactoryTutorialTest, ItWaitsForDollsAndPassesOverATerminalThatWasOpenedEarly) {
   Arrive(0);

@@ -2,6 +2,7 @@
 #include "factory/food/food_distributor.h"
 #include "factory/money/dropped_money.h"
 #include "factory/stats/meta_data.h"
+#include "platform/ui/widget_query.h"
 #include "playtest/bot/bot.h"
 
 namespace clamber::playtest {
@@ -104,6 +105,32 @@ TEST_F(FactoryVisitTest, AJobPaysOnceAcrossRestartsAndTheCoinAndFoodComeBack) {
   ASSERT_TRUE(driver.StepUntil([] { return Driver::state().money > 0; }));
   EXPECT_EQ(Driver::state().money, economy().zones[0].machines[0].pay);
 }
+
+// The terminal and the exit stand by the side walls, which a narrow screen cuts off.
+class FactorySignsTest : public GameTest, public testing::WithParamInterface<Vec2Int> {};
+
+TEST_P(FactorySignsTest, TheSignsByTheWallsAreWholeInTheOpeningView) {
+  EnterFactory(Launch({.size = GetParam()}));
+  game->StepSeconds(0.5F);  // The fade lifts as the camera comes to rest.
+  std::vector<std::string> seen;
+  for (const WidgetInfo& widget : VisibleWidgets()) {
+    if (widget.name != "sign") continue;
+    seen.push_back(widget.text);
+    // The label is clipped to the screen. Left of it the board holds an icon about as wide as the
+    // board is high, and right of it a margin.
+    const Rect& rect = widget.rect;
+    EXPECT_GT(rect.min.x, 0.9F * rect.size().y) << widget.text;
+    EXPECT_LT(rect.max.x, static_cast<float>(GetParam().x) - 0.1F * rect.size().y) << widget.text;
+  }
+  EXPECT_THAT(seen, testing::Contains("Upgrades"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FactorySignsTest,
+                         testing::Values(Vec2Int(540, 960), Vec2Int(720, 1520), Vec2Int(1080, 2400),
+                                         Vec2Int(1280, 720)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace
 }  // namespace clamber::playtest

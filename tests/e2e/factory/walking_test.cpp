@@ -41,8 +41,33 @@ TEST_F(FactoryWalkingTest, TheStickSteersAcrossTheScreenOnceItIsPushedFarEnough)
     const Vec3 moved = Walk(stick, 2);
     EXPECT_GT(Dot(moved, {stick.x, 0, stick.y}), 2) << stick.x << ", " << stick.y;
   }
+  // At rest the head has some slack before it drags the proxy along.
   const Vec3 proxy = FindFirst<PlayerController>()->gameObject().position();
-  EXPECT_LT(Distance(proxy, head() * Vec3(1, 0, 1)), 0.2F);
+  EXPECT_LT(Distance(proxy, head() * Vec3(1, 0, 1)), 0.65F);
+}
+
+// Steering straight at a pad that a counter hides, as a new player does, gets round the counter.
+TEST_F(FactoryWalkingTest, AStraightWalkGoesRoundTheCountersInTheWay) {
+  const std::pair<Vec3, Vec3> walks[] = {
+      {plan::PlotPad(0, 0), plan::kGenerator + kStationPad},
+      {plan::PlotPad(0, 0), plan::kDistributor + kStationPad},
+      {plan::PlotPad(0, 2), plan::kGenerator + kStationPad},
+      {plan::PlotPad(0, 1), plan::kDistributor + kStationPad},
+  };
+  for (const auto& [from, to] : walks) {
+    playtest::WalkTo(*game, from);
+    const bool arrived = game->StepUntil(
+        [&] {
+          const Vec3 way = (to - head()) * Vec3(1, 0, 1);
+          if (Length(way) < 0.8F) return true;
+          game->Stick(Vec2(way.x, way.z) / Length(way));
+          return false;
+        },
+        12);
+    game->StickOff();
+    EXPECT_TRUE(arrived) << "From " << from.x << ", " << from.z << " to " << to.x << ", " << to.z
+                         << " it stopped at " << head().x << ", " << head().z;
+  }
 }
 
 TEST_F(FactoryWalkingTest, FoodIsCarriedClearOfTheHeadAndDoesNotTowTheBody) {

@@ -87,9 +87,9 @@ TutorialScript::Action ReadAction(const DataNode& node) {
 
 TutorialScript::Finish ReadFinish(const DataNode& node) {
   TutorialScript::Finish finish{.type = node["type"].AsEnum<FinishType>(kFinishTypeNames),
-                                .radius = Number(node, "radius", 1),
                                 .stay = Number(node, "stay"),
                                 .nextAfter = Number(node, "nextAfter")};
+  if (node.Has("radius")) finish.radius = Number(node, "radius");
   if (finish.type == FinishType::Build) {
     finish.place = ReadPlace(node["place"], {Kind::Zone, Kind::Plot});
   } else if (finish.type != FinishType::Upgrade) {

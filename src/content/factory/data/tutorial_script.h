@@ -36,7 +36,9 @@ struct TutorialScript {
 
     Type type = Type::Trigger;
     Place place;
-    float radius = 1;
+    /// Half the side of the square to stand in. Without it a station's stage waits in the area
+    /// where the station serves, and any other place in a square of radius 1.
+    std::optional<float> radius;
     float stay = 0;       ///< Seconds in the trigger.
     float nextAfter = 0;  ///< Seconds until the next stage.
   };

@@ -127,10 +127,9 @@ void BuildModel(GameObject& root, int capacity) {
 }  // namespace
 
 meta::FoodDistributor& AddFoodDistributor(GameObject& station, const std::vector<int>& capacities) {
-  // One box for the pad and the service point, so that a visit is one contact.
-  const Vec3 low = kStationPad - Vec3(kStationPadSize, 0, kStationPadSize) / 2.0F;
-  const Vec3 high = kServicePoint + Vec3(-0.1F, 2, 0.6F);
-  station.Add<BoxCollider>({.size = high - low, .center = (low + high) / 2.0F, .isTrigger = true});
+  station.Add<BoxCollider>({.size = kDistributorServingArea.size(),
+                            .center = kDistributorServingArea.center,
+                            .isTrigger = true});
 
   std::map<int, Template> models;
   for (const int capacity : capacities) {

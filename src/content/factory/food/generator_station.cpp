@@ -16,9 +16,6 @@ namespace {
 
 using namespace paint;
 
-/// More than the pad: a creature that stops sways back over its feet, and again when a hand lifts.
-constexpr float kReach = kStationPadSize + 1;
-
 constexpr float kBeltHeight = 0.86F;
 constexpr float kBeltZ = -0.25F;
 constexpr float kSlatSpacing = 0.4F;
@@ -85,8 +82,9 @@ void AddModel(GameObject& station, const meta::FoodConveyor& conveyor) {
 }  // namespace
 
 meta::FoodGenerator& AddFoodGenerator(GameObject& station) {
-  station.Add<BoxCollider>(
-      {.size = {kReach, 2, kReach}, .center = kStationPad + kUp, .isTrigger = true});
+  station.Add<BoxCollider>({.size = kGeneratorServingArea.size(),
+                            .center = kGeneratorServingArea.center,
+                            .isTrigger = true});
   auto& conveyor = station.Add<meta::FoodConveyor>({
       .startMovePoint = station.AddChild("Belt start", {-0.8F, kBeltHeight, kBeltZ}),
       .endMovePoint = station.AddChild("Belt end", {1.65F, kBeltHeight, kBeltZ}),

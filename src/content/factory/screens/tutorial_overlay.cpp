@@ -1,15 +1,14 @@
-#include <algorithm>
 #include <vector>
 
 #include "content/factory/hall/scenery.h"
 #include "content/factory/screens/factory_screens.h"
+#include "content/factory/screens/stay_on_screen.h"
 #include "content/ui/kit.h"
 #include "factory/tutorial/tutorial_pointer.h"
 #include "factory/tutorial/world_pointer.h"
 #include "gameplay/hints/hint_band.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/easing.h"
-#include "platform/core/environment.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -25,39 +24,6 @@ void MakeBob(GameObject& widget, float height) {
   };
   widget.Add<Animator>({.states = {{"bob", bob}}});
 }
-
-/// In ems.
-float WidestLine(std::string_view text) {
-  const std::size_t end = text.find('\n');
-  const float first = TextWidth(text.substr(0, end));
-  return end == std::string_view::npos ? first : std::max(first, WidestLine(text.substr(end + 1)));
-}
-
-/// Slides a label of a world canvas sideways rather than let the screen's edge cut it off. It
-/// leaves the screen only after its canvas has.
-class StayOnScreen final : public Component {
- public:
-  struct Config {
-    Ref<Canvas> canvas;
-    Ref<Label> label;
-  } config;
-
- private:
-  void OnLateUpdate() override {
-    if (!config.canvas->enabled()) return;
-
-    const Placement parent = PlacementOf(config.canvas->gameObject());
-    const float origin = parent.ToScreen({}).x;
-    const float pixelsPerUnit = parent.ToScreen({1, 0}).x - origin;
-    if (!(pixelsPerUnit > 0)) return;
-
-    const Label& label = *config.label;
-    const float margin = (WidestLine(label.text()) / 2 + 0.5F) * label.config.size * pixelsPerUnit;
-    const float centre = Clamp(origin, margin, static_cast<float>(Screen::size().x) - margin);
-    const float shift = Clamp(centre - origin, -margin, margin);
-    gameObject().Get<RectTransform>().config.position.x = shift / pixelsPerUnit;
-  }
-};
 
 /// Makes room for the pointer's caption, after it has faded at the screen's bars: it hides the
 /// signs in the hall that it would be printed over, and itself gives way to the build button's
@@ -96,7 +62,10 @@ class CaptionRoom final : public Component {
     const Rect covered = ink.screenRect();
     for (const Ref<CanvasGroup>& sign : _signs) {
       if (!sign || !sign->isLive()) continue;
-      const Rect common = covered.Intersection(PlacementOf(sign->gameObject()).screenRect());
+      // A sign's face may have slid in from the screen's edge, away from its canvas.
+      const GameObject* face = sign->gameObject().FindChild("Sign face");
+      const Rect common =
+          covered.Intersection(PlacementOf(face ? *face : sign->gameObject()).screenRect());
       if (!common.empty()) sign->SetAlpha(0);
     }
   }
@@ -128,7 +97,7 @@ meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world)
   AddArrow(sign, Centered({140, 140}, {0, 90}));
   Label& text = AddTitle(sign, "tutorial-text", Centered({760, 190}, {0, -190}), "", 70);
   text.config.align = anchor::kTop;
-  text.gameObject().Add<StayOnScreen>({sign.Get<Canvas>(), text});
+  text.gameObject().Add<StayOnScreen>({.canvas = sign.Get<Canvas>(), .label = text});
 
   GameObject& overlay = AddWidget(canvas, "Tutorial");
   GameObject& edgeArrow = AddWidget(overlay, "Edge arrow", Centered({64, 64}));

@@ -8,6 +8,7 @@
 #include "e2e/game_test.h"
 #include "platform/assets/data_node.h"
 #include "platform/core/time.h"
+#include "platform/ui/widget_query.h"
 #include "playtest/bot/bot.h"
 
 namespace clamber {
@@ -50,6 +51,23 @@ TEST_P(ReadableTextTest, NoTextIsCoveredAlongAnyLevel) {
     EXPECT_GT(result.routeShare, 0.9F)
         << "The bot ended at (" << result.position.x << ", " << result.position.y << ")";
   }
+}
+
+// The thumb that holds the joystick hides what lies under its ring, so a hint there gives way.
+TEST_F(GameTest, AHintGivesWayToTheThumbOnTheJoystick) {
+  Driver& driver =
+      Launch({.seed = 1, .levelFile = Folders::assets() + "/levels/13-light-show.tmx"});
+  playtest::StartPlaying(driver);
+  const std::optional<WidgetInfo> hint = FindWidget("hint-0");
+  ASSERT_TRUE(hint) << "the level opens with its hint in view";
+
+  // Pressed on the hint, the floating joystick's ring comes up over it; pushed only a little.
+  driver.TouchDown(hint->rect.center());
+  driver.Step(2);
+  driver.TouchMove(hint->rect.center() + Vec2(2, 0));
+  EXPECT_TRUE(driver.StepUntil([] { return !Driver::Sees("hint-0"); }, 0.5F));
+  driver.TouchUp();
+  EXPECT_TRUE(driver.StepUntil([] { return Driver::Sees("hint-0"); }, 0.5F));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReadableTextTest, testing::ValuesIn(kScreenSizes), SizeName);

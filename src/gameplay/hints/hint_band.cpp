@@ -6,8 +6,10 @@
 #include "common/player_data.h"
 #include "gameplay/core/game_core.h"
 #include "platform/core/environment.h"
+#include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/label.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/rect_transform.h"
@@ -28,6 +30,21 @@ float AboveTutorial(const Rect& rect, float bottom) {
   return under ? std::max(bottom, card.max.y) : bottom;
 }
 
+/// Whether the joystick is drawn over `rect`, where the thumb that holds it hides what lies
+/// beneath.
+bool UnderThumb(const Rect& rect) {
+  const GameCore* core = PlayerData::gameCore.get();
+  if (core == nullptr) return false;
+  for (const Ref<Joystick>& joystick : {core->config.joystickFixed, core->config.joystickFloat}) {
+    if (!joystick || !joystick->config.base) continue;
+    const GameObject& base = joystick->config.base->gameObject();
+    if (!base.activeInHierarchy()) continue;
+    const Rect ring = PlacementOf(base).screenRect();
+    if (!ring.Intersection(rect).empty()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void HintBand::OnStart() { _home = gameObject().Get<RectTransform>().config.position.y; }
@@ -44,6 +61,8 @@ void HintBand::OnLateUpdate() {
   const Rect rect = where.rect.empty() ? Rect{} : where.screenRect();
   if (rect.empty()) return;
 
+  _clearOfThumb =
+      MoveTowards(_clearOfThumb, UnderThumb(rect) ? 0 : 1, Time::realDelta() / kThumbFade);
   const float scale = Canvas::screenScale();
   const Vec2 screen(Screen::size());
   const bool inCorner = rect.max.x > screen.x - config.corner.x * scale;
@@ -52,7 +71,7 @@ void HintBand::OnLateUpdate() {
 
   if (!slides) {
     const float room = std::min(top - rect.max.y, rect.min.y - bottom);
-    config.canvasGroup->SetAlpha(room / (rect.size().y / 2));
+    config.canvasGroup->SetAlpha(std::min(room / (rect.size().y / 2), _clearOfThumb));
     return;
   }
   const Placement outer = PlacementOf(*parent);
@@ -65,7 +84,7 @@ void HintBand::OnLateUpdate() {
     shift = bottom - rect.min.y;
   }
   position = _home + shift / pixelsPerUnit;
-  config.canvasGroup->SetAlpha(1 - std::abs(shift) / rect.size().y);
+  config.canvasGroup->SetAlpha((1 - std::abs(shift) / rect.size().y) * _clearOfThumb);
 }
 
 }  // namespace clamber

@@ -2,7 +2,7 @@
 // Where the camera would carry it under one, it stays at the bar's edge and fades, and it is gone
 // by the time its own place is a card's height away. One that does not slide, and a world canvas
 // itself, which cannot be moved within its space, only fade, over the last half of their height
-// before the edge.
+// before the edge. Under the joystick, which the thumb hides, a hint fades out until it is clear.
 #pragma once
 
 #include "platform/core/math.h"
@@ -29,11 +29,14 @@ class HintBand final : public Component {
 
  private:
   static constexpr int kExecutionOrder = 1000;
+  /// Seconds to fade out under the joystick, or back in clear of it.
+  static constexpr float kThumbFade = 0.2F;
 
   void OnStart() override;
   void OnLateUpdate() override;
 
   float _home = 0;  ///< Where its layout puts it, in its parent's units up.
+  float _clearOfThumb = 1;
 };
 
 }  // namespace clamber

@@ -48,7 +48,9 @@ GameObject& AddSign(GameObject& parent, Vec3 at, const std::string& text, Icon i
            {.color = color, .radius = 30, .border = 7, .borderColor = kWhite});
   AddSprite(face, Anchored(anchor::kLeft, {50, 0}, {56, 56}), Sprite::Of(icon));
   AddLabel(face, "sign", Stretched(82, 0, 22, 0), {.text = text, .size = kTextSize});
-  face.Add<StayOnScreen>({.canvas = sign.Get<Canvas>(), .halfWidth = size.x / 2 + 30});
+  face.Add<StayOnScreen>({.canvas = sign.Get<Canvas>(),
+                          .halfWidth = size.x / 2 + 30,
+                          .group = face.Add<CanvasGroup>()});
   KeepBetweenBars(sign);
   return sign;
 }

@@ -1,6 +1,7 @@
 #include "content/factory/screens/stay_on_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/ui/kit.h"
 #include "platform/core/environment.h"
@@ -34,6 +35,11 @@ void StayOnScreen::OnLateUpdate() {
   const float centre = Clamp(origin, margin, static_cast<float>(Screen::size().x) - margin);
   const float shift = Clamp(centre - origin, -margin, margin);
   gameObject().Get<RectTransform>().config.position.x = shift / pixelsPerUnit;
+  if (config.group) {
+    constexpr float kCutWhenGone = 0.25F;  ///< Of its width.
+    const float cut = std::abs(centre - origin) - std::abs(shift);
+    config.group->SetAlpha(1 - cut / (2 * margin * kCutWhenGone));
+  }
 }
 
 }  // namespace clamber

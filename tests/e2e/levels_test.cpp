@@ -75,6 +75,19 @@ TEST_P(LevelsTest, NothingIsHurtOrTakenBeforeThePlayerSteers) {
   EXPECT_TRUE(Driver::CanTap("play"));
 }
 
+// The menu shows the creature where the walk-in leaves it, which is hanging from both hands: the
+// first two limbs of the rig.
+TEST_P(LevelsTest, TheWalkInEndsHangingFromBothHands) {
+  Open().WaitAndTap("accept");
+  ASSERT_TRUE(game->StepUntil([] { return Driver::state().canInput; }));
+  const auto body = Driver::state().body;
+  ASSERT_TRUE(body.has_value());
+  for (int hand = 0; hand < 2; ++hand) {
+    SCOPED_TRACE(fmt::format("hand {}", hand));
+    EXPECT_EQ(body->limbs.at(hand).state, "Sticked");
+  }
+}
+
 // Little in a level is random, so each seed also has a frame rate of its own, and a wait in the
 // menu that meets the hazards in another phase.
 TEST_P(LevelsTest, TheBotWinsOnThreeSeeds) {

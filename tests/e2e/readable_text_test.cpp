@@ -6,7 +6,7 @@
 
 #include "e2e/covered_text.h"
 #include "e2e/game_test.h"
-#include "platform/assets/data_node.h"
+#include "e2e/listed_levels.h"
 #include "platform/core/time.h"
 #include "platform/ui/widget_query.h"
 #include "playtest/bot/bot.h"
@@ -15,15 +15,6 @@ namespace clamber {
 namespace {
 
 using playtest::Driver;
-
-std::vector<std::string> ListedLevels() {
-  const Application reader({});
-  std::vector<std::string> files;
-  for (const DataNode& file : DataNode::Load("levels.json")["levels"].Items()) {
-    files.push_back(file.AsString());
-  }
-  return files;
-}
 
 class ReadableTextTest : public GameTest, public testing::WithParamInterface<Vec2Int> {};
 

@@ -23,7 +23,9 @@ void PitDarkness::OnLateUpdate() {
   const Ref<BodyMover>& body = PlayerData::playerMover;
   const Vec3 local = body ? body->headPosition() - gameObject().position() : Vec3();
   const float depth = config.size.y / 2 - local.y;
-  const bool near = body && std::abs(local.x) < config.size.x / 2 + kReach && depth > -kReach;
+  // Beside the pit or below its floor, the creature is in the open.
+  const bool near = body && std::abs(local.x) < config.size.x / 2 + kReach && depth > -kReach &&
+                    depth < config.size.y + kReach;
   if (!near) {
     if (_remembered) Restore();
     return;

@@ -99,6 +99,14 @@ TEST_F(DeadEndTest, APitLosesTheLevelButOnlyOnceTheBodyIsInIt) {
   game->WaitFor("retry", 5);
 }
 
+TEST_F(DeadEndTest, APitHighAboveLeavesTheCreatureInTheOpen) {
+  course = playtest::Course({{10, 6}, {10, 36}});
+  Add("pit", {10, 30}, {4, 4});
+  Play(course);
+  game->StepSeconds(0.5F);
+  EXPECT_EQ(DeepestPart().config.color, kWhite);
+}
+
 TEST_F(PieceTest, ASawTakesALimbAndACoinBuysItBack) {
   Add("coin", {10, 15.5});
   Add("saw", {12, 23}, {}, {{"heading", "left"s}});

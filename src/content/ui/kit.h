@@ -21,8 +21,9 @@ GameObject& CreateCanvas(std::string name, int sortOrder = theme::kScreenOrder);
 /// A world canvas of `size` units, 100 of them to a world unit.
 GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosition, Vec2 size);
 
-/// Keeps a world canvas, or a widget in one, from passing under the top row or the banner.
-void KeepBetweenBars(GameObject& widget);
+/// Keeps a world canvas, or a widget in one, from passing under the top row or the banner. A widget
+/// slides along its canvas to keep clear, unless told only to fade.
+void KeepBetweenBars(GameObject& widget, bool slides = true);
 
 Image& AddImage(GameObject& parent, std::string name, const Layout& layout, Image::Config image);
 Image& AddSprite(GameObject& parent, const Layout& layout, Sprite sprite);

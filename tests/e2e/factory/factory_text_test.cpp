@@ -26,6 +26,8 @@ TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) {
       // The upgrades' card hides the hall behind it.
       [] { return tutorialStage() != kTutorialOver && !Driver::Sees("close"); });
   watch.Look();
+  // A new player wanders before following: the first stage's caption stays up meanwhile.
+  ASSERT_NO_THROW(CarryFood(driver));
   ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kTutorialOver));
   for (const std::string& fault : watch.faults()) ADD_FAILURE() << fault;
 }

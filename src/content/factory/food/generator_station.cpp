@@ -92,18 +92,21 @@ meta::FoodGenerator& AddFoodGenerator(GameObject& station) {
   AddModel(station, conveyor);
 
   GameObject& dial = AddBillboard(station, "Dial", {0.4F, 2.5F, 0.6F}, Vec2(124));
-  AddImage(dial, "rim", Stretched(), {.color = theme::kInk, .radius = kRound});
+  // The generator fades the dial in and out; the bars and the tutorial's caption, its face.
+  GameObject& face = AddWidget(dial, "Dial face");
+  KeepBetweenBars(face, false);
+  AddImage(face, "rim", Stretched(), {.color = theme::kInk, .radius = kRound});
   Image& fill =
-      AddImage(dial, "fill", Stretched(7),
+      AddImage(face, "fill", Stretched(7),
                {.color = theme::kGreen, .radius = kRound, .fillMethod = FillMethod::Radial});
-  AddImage(dial, "face", Stretched(21), {.color = theme::kInk, .radius = kRound});
+  AddImage(face, "face", Stretched(21), {.color = theme::kInk, .radius = kRound});
 
   return station.Add<meta::FoodGenerator>({
       .foodPrefab = FoodTemplate(),
       .foodConveyor = conveyor,
       .canvasGroup = dial.Add<CanvasGroup>(),
       .generateFillImage = fill,
-      .playersFoodText = AddTitle(dial, "food-count", Stretched(24), "", 52),
+      .playersFoodText = AddTitle(face, "food-count", Stretched(24), "", 52),
   });
 }
 

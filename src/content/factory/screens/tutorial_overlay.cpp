@@ -26,8 +26,8 @@ void MakeBob(GameObject& widget, float height) {
 }
 
 /// Makes room for the pointer's caption, after it has faded at the screen's bars: it hides the
-/// signs in the hall that it would be printed over, and itself gives way to the build button's
-/// hint, which says what to do on the spot.
+/// signs, tags and dials in the hall that it would be printed over, and itself gives way to the
+/// build button's hint, which says what to do on the spot.
 class CaptionRoom final : public Component {
  public:
   struct Config {
@@ -45,8 +45,10 @@ class CaptionRoom final : public Component {
   void OnLateUpdate() override {
     if (!_found) {
       _found = true;
-      Scenes::top().ForEachInChildren<CanvasGroup>([this](CanvasGroup& group) {
-        if (group.gameObject().name() == "Sign") _signs.emplace_back(group);
+      // Their bands set their alpha anew each frame, before this.
+      Scenes::top().ForEachInChildren<HintBand>([this](const HintBand& band) {
+        if (band.config.canvasGroup != config.captionGroup)
+          _signs.emplace_back(band.config.canvasGroup);
       });
     }
     const bool givesWay = config.buttonHint->activeInHierarchy();

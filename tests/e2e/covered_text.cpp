@@ -47,6 +47,13 @@ CoveredTextWatch::~CoveredTextWatch() { _driver.SetFrameHooks({}); }
 
 void CoveredTextWatch::Look() {
   const std::vector<WidgetInfo> widgets = VisibleWidgets();
+  for (const WidgetInfo& widget : widgets) {
+    if (!_cutOff || widget.text.empty() || !widget.drawn || !widget.clipped) continue;
+    const std::string fault = fmt::format("{} cut off", widget.name);
+    if (_faults.contains(fault)) continue;
+    _faults[fault] = fmt::format("{} cut off by the screen's edge, at {}x{} {}", Describe(widget),
+                                 Screen::size().x, Screen::size().y, _where());
+  }
   // Back to front: a later one is drawn over an earlier one.
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     for (std::size_t j = i + 1; j < widgets.size(); ++j) {

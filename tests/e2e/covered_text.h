@@ -40,11 +40,15 @@ class CoveredTextWatch {
   /// One look now.
   void Look();
 
+  /// From now on, a widget with text that the screen's edge cuts off is a fault too.
+  void AlsoLookForTextCutOff() { _cutOff = true; }
+
  private:
   playtest::Driver& _driver;
   std::function<std::string()> _where;
   std::function<bool()> _when;
   int _frame = 0;
+  bool _cutOff = false;
   std::map<std::string, std::string> _faults;  ///< What overlaps, to where it was first seen.
 };
 

@@ -35,6 +35,8 @@ TEST_P(ReadableTextTest, NoTextIsCoveredAlongAnyLevel) {
       return fmt::format("in {} after {:.1f} s, the body at ({:.1f}, {:.1f})", level,
                          Time::now() - start, at.x, at.y);
     });
+    // A hint, unlike a sign on a machine, is not read in part.
+    watch.AlsoLookForTextCutOff();
     watch.Look();
     const playtest::BotResult result = playtest::PlayLevel(driver);
     for (const std::string& fault : watch.faults()) ADD_FAILURE() << fault;

@@ -47,13 +47,13 @@ bool UnderThumb(const Rect& rect) {
 
 }  // namespace
 
-void HintBand::OnStart() { _home = gameObject().Get<RectTransform>().config.position.y; }
+void HintBand::OnStart() { _home = gameObject().Get<RectTransform>().config.position; }
 
 void HintBand::OnLateUpdate() {
   const bool slides = config.slides && gameObject().Find<Canvas>() == nullptr;
   const GameObject* parent = gameObject().parent();
   if (slides && parent == nullptr) return;
-  float& position = gameObject().Get<RectTransform>().config.position.y;
+  Vec2& position = gameObject().Get<RectTransform>().config.position;
   if (slides) position = _home;
   Placement where = PlacementOf(gameObject());
   // A label is held by its ink, which may be much smaller than its rectangle.
@@ -75,16 +75,25 @@ void HintBand::OnLateUpdate() {
     return;
   }
   const Placement outer = PlacementOf(*parent);
-  const float pixelsPerUnit = outer.ToScreen({0, 1}).y - outer.ToScreen({}).y;
-  if (!(pixelsPerUnit > 0)) return;
-  float shift = 0;
+  const Vec2 origin = outer.ToScreen({});
+  const Vec2 pixelsPerUnit(outer.ToScreen({1, 0}).x - origin.x,
+                           outer.ToScreen({0, 1}).y - origin.y);
+  if (!(pixelsPerUnit.x > 0) || !(pixelsPerUnit.y > 0)) return;
+  Vec2 shift;
   if (rect.max.y > top) {
-    shift = top - rect.max.y;
+    shift.y = top - rect.max.y;
   } else if (rect.min.y < bottom) {
-    shift = bottom - rect.min.y;
+    shift.y = bottom - rect.min.y;
+  }
+  if (config.slidesSideways && rect.min.x < 0) {
+    shift.x = -rect.min.x;
+  } else if (config.slidesSideways && rect.max.x > screen.x) {
+    shift.x = screen.x - rect.max.x;
   }
   position = _home + shift / pixelsPerUnit;
-  config.canvasGroup->SetAlpha((1 - std::abs(shift) / rect.size().y) * _clearOfThumb);
+  const float downwards = 1 - std::abs(shift.y) / rect.size().y;
+  const float sideways = 1 - std::abs(shift.x) / (rect.size().x * kSideways);
+  config.canvasGroup->SetAlpha(downwards * Clamp01(sideways) * _clearOfThumb);
 }
 
 }  // namespace clamber

@@ -3,6 +3,7 @@
 // by the time its own place is a card's height away. One that does not slide, and a world canvas
 // itself, which cannot be moved within its space, only fade, over the last half of their height
 // before the edge. Under the joystick, which the thumb hides, a hint fades out until it is clear.
+// A hint that is told to also keeps whole at the sides of the screen, and fades as it slides there.
 #pragma once
 
 #include "platform/core/math.h"
@@ -22,6 +23,8 @@ class HintBand final : public Component {
     float top = 0;
     Vec2 corner;
     bool slides = true;
+    /// Also stays whole at the sides of the screen, and is gone half its width from its place.
+    bool slidesSideways = false;
   } config;
 
   /// After the camera has moved.
@@ -31,11 +34,13 @@ class HintBand final : public Component {
   static constexpr int kExecutionOrder = 1000;
   /// Seconds to fade out under the joystick, or back in clear of it.
   static constexpr float kThumbFade = 0.2F;
+  /// Of its width: how far from its place along the side of the screen it has faded out.
+  static constexpr float kSideways = 0.5F;
 
   void OnStart() override;
   void OnLateUpdate() override;
 
-  float _home = 0;  ///< Where its layout puts it, in its parent's units up.
+  Vec2 _home;  ///< Where its layout puts it, in its parent's units.
   float _clearOfThumb = 1;
 };
 

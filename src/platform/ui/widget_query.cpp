@@ -35,25 +35,42 @@ bool ShowsItself(const GameObject& object) {
   return image == nullptr || image->color().a > 0;
 }
 
+/// More than rounding has taken from it.
+bool IsCut(const Rect& whole, const Rect& shown) {
+  constexpr float kHalfPixel = 0.5F;
+  const Vec2 lost = whole.size() - shown.size();
+  return lost.x > kHalfPixel || lost.y > kHalfPixel;
+}
+
 }  // namespace
 
 std::vector<WidgetInfo> VisibleWidgets() {
   std::vector<WidgetInfo> widgets;
   const auto report = [&widgets](const GameObject& object, const Placement& placement) {
-    const Rect rect = placement.screenRect().Intersection(placement.clip);
+    const Rect whole = placement.screenRect();
+    const Rect rect = whole.Intersection(placement.clip);
     if (rect.empty() || placement.alpha < kFaintestVisible || object.name().empty()) return;
     if (const IPointerHandler* handler = LiveHandlerOn(object)) {
       const bool tappable = handler->interactable() && PressTargetAt(rect.center()) == &object;
-      widgets.push_back({object.name(), rect, TextWithin(object), tappable, ShowsItself(object)});
+      widgets.push_back({object.name(), rect, TextWithin(object), tappable, ShowsItself(object),
+                         IsCut(whole, rect)});
     } else if (object.Find<TextPanel>() != nullptr) {
-      widgets.push_back({.name = object.name(), .rect = rect, .text = TextWithin(object)});
+      widgets.push_back({.name = object.name(),
+                         .rect = rect,
+                         .text = TextWithin(object),
+                         .clipped = IsCut(whole, rect)});
     } else if (const auto* label = object.Find<Label>(); label != nullptr && label->isLive()) {
       if (IsCaptionOfWidget(object)) return;
       Placement ink = placement;
       ink.rect = label->InkRect(placement);
-      const Rect drawn = ink.rect.empty() ? Rect{} : ink.screenRect().Intersection(placement.clip);
-      if (!drawn.empty())
-        widgets.push_back({.name = object.name(), .rect = drawn, .text = label->text()});
+      const Rect inked = ink.rect.empty() ? Rect{} : ink.screenRect();
+      const Rect drawn = inked.Intersection(placement.clip);
+      if (!drawn.empty()) {
+        widgets.push_back({.name = object.name(),
+                           .rect = drawn,
+                           .text = label->text(),
+                           .clipped = IsCut(inked, drawn)});
+      }
     }
   };
   for (const Canvas* canvas : Canvas::all()) VisitWidgets(*canvas, report);

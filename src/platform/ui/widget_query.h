@@ -24,6 +24,7 @@ struct WidgetInfo {
   std::string text;       ///< Its labels' texts, joined by spaces.
   bool tappable = false;  ///< A tap on the centre of `rect` reaches it, and it is interactable.
   bool drawn = true;      ///< False for an area that only takes touches, and shows nothing there.
+  bool clipped = false;   ///< Part of it is cut off, by the screen's edge or a scrolling view.
 };
 
 /// Every pointer handler, text panel and label outside them that is on the screen, back to front.

@@ -28,11 +28,11 @@ GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosit
   return root;
 }
 
-void KeepBetweenBars(GameObject& widget, bool slides) {
-  widget.Add<HintBand>({.canvasGroup = widget.Add<CanvasGroup>(),
-                        .top = kTopBarDepth,
-                        .corner = kTopCornerArea,
-                        .slides = slides});
+HintBand& KeepBetweenBars(GameObject& widget, bool slides) {
+  return widget.Add<HintBand>({.canvasGroup = widget.Add<CanvasGroup>(),
+                               .top = kTopBarDepth,
+                               .corner = kTopCornerArea,
+                               .slides = slides});
 }
 
 Image& AddImage(GameObject& parent, std::string name, const Layout& layout, Image::Config image) {

@@ -11,6 +11,7 @@
 
 namespace clamber {
 
+class HintBand;
 class Joystick;
 class Slider;
 enum class JoystickKind;
@@ -22,8 +23,9 @@ GameObject& CreateCanvas(std::string name, int sortOrder = theme::kScreenOrder);
 GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosition, Vec2 size);
 
 /// Keeps a world canvas, or a widget in one, from passing under the top row or the banner. A widget
-/// slides along its canvas to keep clear, unless told only to fade.
-void KeepBetweenBars(GameObject& widget, bool slides = true);
+/// slides along its canvas to keep clear, unless told only to fade. The band fades the widget by
+/// the group that it answers with.
+HintBand& KeepBetweenBars(GameObject& widget, bool slides = true);
 
 Image& AddImage(GameObject& parent, std::string name, const Layout& layout, Image::Config image);
 Image& AddSprite(GameObject& parent, const Layout& layout, Sprite sprite);

@@ -1,3 +1,4 @@
+#include "e2e/covered_text.h"
 #include "e2e/factory/factory_test.h"
 #include "factory/food/food_distributor.h"
 #include "factory/money/dropped_money.h"
@@ -125,12 +126,7 @@ TEST_P(FactorySignsTest, TheSignsByTheWallsAreWholeInTheOpeningView) {
   EXPECT_THAT(seen, testing::Contains("Upgrades"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FactorySignsTest,
-                         testing::Values(Vec2Int(540, 960), Vec2Int(720, 1520), Vec2Int(1080, 2400),
-                                         Vec2Int(1280, 720)),
-                         [](const auto& info) {
-                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, FactorySignsTest, testing::ValuesIn(kScreenSizes), SizeName);
 
 }  // namespace
 }  // namespace clamber::playtest

@@ -47,8 +47,11 @@ class CaptionRoom final : public Component {
       _found = true;
       // Their bands set their alpha anew each frame, before this.
       Scenes::top().ForEachInChildren<HintBand>([this](const HintBand& band) {
-        if (band.config.canvasGroup != config.captionGroup)
-          _signs.emplace_back(band.config.canvasGroup);
+        if (band.config.canvasGroup == config.captionGroup) return;
+        GameObject& group = band.config.canvasGroup->gameObject();
+        // A sign's face may slide in from the screen's edge, away from its canvas.
+        const GameObject* face = group.FindChild("Sign face");
+        _signs.push_back({band.config.canvasGroup, face != nullptr ? *face : group});
       });
     }
     const bool givesWay = config.buttonHint->activeInHierarchy();
@@ -62,17 +65,18 @@ class CaptionRoom final : public Component {
     ink.rect = caption.InkRect(ink);
     if (ink.rect.empty()) return;
     const Rect covered = ink.screenRect();
-    for (const Ref<CanvasGroup>& sign : _signs) {
-      if (!sign || !sign->isLive()) continue;
-      // A sign's face may have slid in from the screen's edge, away from its canvas.
-      const GameObject* face = sign->gameObject().FindChild("Sign face");
-      const Rect common =
-          covered.Intersection(PlacementOf(face ? *face : sign->gameObject()).screenRect());
-      if (!common.empty()) sign->SetAlpha(0);
+    for (const Sign& sign : _signs) {
+      if (!sign.group || !sign.group->isLive() || !sign.drawn) continue;
+      const Rect common = covered.Intersection(PlacementOf(*sign.drawn).screenRect());
+      if (!common.empty()) sign.group->SetAlpha(0);
     }
   }
 
-  std::vector<Ref<CanvasGroup>> _signs;
+  struct Sign {
+    Ref<CanvasGroup> group;
+    Ref<const GameObject> drawn;  ///< Where it shows, which the group fades.
+  };
+  std::vector<Sign> _signs;
   bool _found = false;
   float _shown = 1;
 };
@@ -113,11 +117,7 @@ meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world)
 
   Label& handText = AddTitle(hand, "build-hint", Centered({400, 50}, {0, 84}), "", 34);
   // Slid in from the bars, it would hide its own arrow.
-  CanvasGroup& textGroup = text.gameObject().Add<CanvasGroup>();
-  text.gameObject().Add<HintBand>({.canvasGroup = textGroup,
-                                   .top = theme::kTopBarDepth,
-                                   .corner = theme::kTopCornerArea,
-                                   .slides = false});
+  const Ref<CanvasGroup> textGroup = KeepBetweenBars(text.gameObject(), false).config.canvasGroup;
   text.gameObject().Add<CaptionRoom>(
       {.caption = text, .captionGroup = textGroup, .buttonHint = hand});
 

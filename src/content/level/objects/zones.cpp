@@ -140,8 +140,7 @@ Template ReadHint(LevelObject& source) {
     GameObject& face = AddWidget(card, fmt::format("hint-{}", ordinal), Stretched());
     AddHintCard(face, text, icon, size * kCanvasUnits);
     face.Add<TextPanel>();
-    KeepBetweenBars(face);
-    face.Get<HintBand>().config.slidesSideways = true;
+    KeepBetweenBars(face).config.slidesSideways = true;
 
     // It would get in the way of the menu and the panels.
     Animate(piece, [card = Ref<GameObject>(card), shown = 0.0F](GameObject&, float) mutable {

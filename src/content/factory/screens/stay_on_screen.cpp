@@ -33,7 +33,8 @@ void StayOnScreen::OnLateUpdate() {
                    : config.halfWidth;
   const float margin = halfWidth * pixelsPerUnit;
   const float centre = Clamp(origin, margin, static_cast<float>(Screen::size().x) - margin);
-  const float shift = Clamp(centre - origin, -margin, margin);
+  // Whole until its canvas is all off the screen, a half width of its own beyond the edge.
+  const float shift = Clamp(centre - origin, -2 * margin, 2 * margin);
   gameObject().Get<RectTransform>().config.position.x = shift / pixelsPerUnit;
   if (config.group) {
     constexpr float kCutWhenGone = 0.25F;  ///< Of its width.

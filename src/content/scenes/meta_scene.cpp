@@ -35,6 +35,8 @@ constexpr float kCameraPitch = 50;
 constexpr float kCameraDistance = 42;
 /// The view is centred a little north of the creature, where what it stands in front of is.
 constexpr Vec3 kCameraFocus{0, 0, 1};
+/// Over the floor, which the player's trigger stands on.
+constexpr float kCreatureMiddle = 0.8F;
 
 void AddCamera() {
   GameObject& rig = CreateObject("Camera rig", plan::kSpawn);
@@ -46,9 +48,9 @@ void AddCamera() {
   rig.Add<Lighting>(Lighting::Overhead());
 }
 
-void AddPlayer(GameObject& canvas) {
+meta::GameCoreMeta& AddPlayer(GameObject& canvas) {
   GameObject& core = CreateObject("Game core");
-  core.Add<meta::GameCoreMeta>(
+  return core.Add<meta::GameCoreMeta>(
       {.playerController = AddPlayerProxy(CreateObject("Player", plan::kSpawn * Vec3(1, 0, 1))),
        .joystick = AddJoystick(CreateCanvas("Joystick canvas", theme::kJoystickOrder),
                                JoystickKind::Floating),
@@ -91,7 +93,14 @@ void BuildMetaScene() {
   auto& exitButton = AddExitButton(hud);
   auto& upgradePanel = AddUpgradePanel(canvas, *data.statsInfo, hud.Add<CanvasGroup>());
 
-  AddPlayer(canvas);
+  const auto& player = AddPlayer(canvas).config;
+  // Over the world lie the build panel, the hand that points at it, the money's pop-ups and the
+  // thumb on the joystick.
+  AddTextKeeper({.clearOf = {buildPanel.gameObject(), pointer.config.buttonPointer},
+                 .popUps = popups.gameObject(),
+                 .joysticks = {player.joystick},
+                 .creature = player.playerController->gameObject().AddChild(
+                     "Middle", {0, kCreatureMiddle, 0})});
   pointer.SetButtonPointerText(data.tutorialScript.buttonText);
   AddTutorialStages(tutorial, data.tutorialScript, stations, zones);
 

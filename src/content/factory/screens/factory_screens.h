@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "content/ui/kit.h"
 #include "platform/scene/game_object.h"
 
 namespace clamber {
@@ -32,7 +33,8 @@ meta::UpgradePanel& AddUpgradePanel(GameObject& canvas, meta::StatsInfoContainer
 /// The edge arrow and the hand over the build panel, and their marker under `world`.
 meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world);
 
-/// From the bottom of the screen to the middle of the build panel.
-inline constexpr float kBuildPanelHeight = 120;
+/// From the bottom of the screen to the middle of the build panel, which stands clear above the
+/// joystick's ring, where the thumb that walks the player onto a pad rests.
+inline constexpr float kBuildPanelHeight = kStickHeight + kStickRing / 2 + 60;
 
 }  // namespace clamber

@@ -96,11 +96,11 @@ void BuildMetaScene() {
   const auto& player = AddPlayer(canvas).config;
   // Over the world lie the build panel, the hand that points at it, the money's pop-ups and the
   // thumb on the joystick.
-  AddTextKeeper({.clearOf = {buildPanel.gameObject(), pointer.config.buttonPointer},
-                 .popUps = popups.gameObject(),
-                 .joysticks = {player.joystick},
-                 .creature = player.playerController->gameObject().AddChild(
-                     "Middle", {0, kCreatureMiddle, 0})});
+  AddTextKeeper(
+      {.clearOf = {buildPanel.gameObject(), pointer.config.buttonPointer, popups.gameObject()},
+       .joysticks = {player.joystick},
+       .creature =
+           player.playerController->gameObject().AddChild("Middle", {0, kCreatureMiddle, 0})});
   pointer.SetButtonPointerText(data.tutorialScript.buttonText);
   AddTutorialStages(tutorial, data.tutorialScript, stations, zones);
 

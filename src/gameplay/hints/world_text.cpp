@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/label.h"
 #include "platform/ui/placement.h"
@@ -18,6 +19,7 @@ namespace clamber {
 namespace {
 
 using Kind = WorldText::Kind;
+using Side = WorldText::Side;
 
 /// The faintest that a pop-up is seen.
 constexpr float kFaintest = 0.02F;
@@ -65,7 +67,17 @@ bool Within(const Rect& rect, const Rect& bounds) {
   return rect.max.y <= bounds.max.y && rect.min.y >= bounds.min.y;
 }
 
+bool AnyOverlap(const Rect& rect, const std::vector<Rect>& others) {
+  return std::ranges::any_of(others, [&rect](const Rect& other) { return Overlap(rect, other); });
+}
+
 }  // namespace
+
+struct WorldTextKeeper::Spot {
+  Side side;
+  Vec2 shift;  ///< From its own place, on the screen.
+  int cost = 0;
+};
 
 struct WorldTextKeeper::Placed {
   WorldText* text;
@@ -98,26 +110,24 @@ Rect WorldTextKeeper::Bounds(const Rect& rect) const {
   return {{0, bottom}, {screen.x, top}};
 }
 
-bool WorldTextKeeper::Covered(const Rect& rect) const {
+std::vector<Rect> WorldTextKeeper::Over() const {
+  std::vector<Rect> over;
   for (const Ref<const GameObject>& widget : config.clearOf) {
-    if (widget && widget->activeInHierarchy() && Overlap(rect, PlacementOf(*widget).screenRect())) {
-      return true;
-    }
+    if (!widget || !widget->activeInHierarchy()) continue;
+    // What shows of it: a pop-up fades in and out, and the hand's words stand off its object.
+    const auto shows = [&over](const GameObject& part) {
+      if (PlacementOf(part).alpha >= kFaintest) over.push_back(Drawn(part));
+    };
+    widget->ForEachInChildren<Image>([&](const Image& image) { shows(image.gameObject()); });
+    widget->ForEachInChildren<Label>([&](const Label& label) { shows(label.gameObject()); });
   }
-  bool underPopUp = false;
-  if (config.popUps) {
-    config.popUps->ForEachInChildren<Label>([&](const Label& label) {
-      if (underPopUp || PlacementOf(label.gameObject()).alpha < kFaintest) return;
-      underPopUp = Overlap(rect, Drawn(label.gameObject()));
-    });
-  }
-  if (underPopUp) return true;
   for (const Ref<const Joystick>& joystick : config.joysticks) {
     if (!joystick || !joystick->config.base) continue;
     const GameObject& base = joystick->config.base->gameObject();
-    if (base.activeInHierarchy() && Overlap(rect, PlacementOf(base).screenRect())) return true;
+    if (base.activeInHierarchy()) over.push_back(PlacementOf(base).screenRect());
   }
-  return false;
+  std::erase_if(over, [](const Rect& rect) { return rect.empty(); });
+  return over;
 }
 
 Rect WorldTextKeeper::CreatureRect() const {
@@ -133,6 +143,7 @@ Rect WorldTextKeeper::CreatureRect() const {
 }
 
 void WorldTextKeeper::OnLateUpdate() {
+  _over = Over();
   // The caption is placed last, clear of the signs, and then hides the marks under it.
   std::vector<Placed> placed;
   std::vector<WorldText*> captions;
@@ -194,7 +205,7 @@ void WorldTextKeeper::Keep(WorldText& text, std::vector<Placed>& placed) {
     }
   }
   const Rect moved = rect.Moved(shift);
-  text._clear = Covered(moved) ? 0 : MoveTowards(text._clear, 1, dt / kComeBack);
+  text._clear = AnyOverlap(moved, _over) ? 0 : MoveTowards(text._clear, 1, dt / kComeBack);
   alpha = Clamp01(alpha) * text._clear;
 
   if (slides && shift != Vec2()) {
@@ -227,33 +238,75 @@ void WorldTextKeeper::KeepCaption(WorldText& text, const std::vector<Rect>& sign
   const float width = home.size().x + 2 * pad;
   const float sideways = Clamp(needed, -width, width);
   const float cut = std::abs(needed) - std::abs(sideways);
-  const Vec2 below(sideways, 0);
-  const Vec2 above(sideways, outer.ToScreen({0, text.config.flippedAbove}).y - home.min.y);
+  const Rect mark{outer.ToScreen(text.config.around.min), outer.ToScreen(text.config.around.max)};
+  const float gap = home.min.y > mark.min.y ? 0 : mark.min.y - home.max.y;
+  // Above and below it slides along the edge of the screen; beside the mark it cannot.
+  const auto shiftTo = [&](Side side) -> Vec2 {
+    switch (side) {
+      case Side::Below:
+        return {sideways, 0};
+      case Side::Above:
+        return {sideways, mark.max.y + gap - home.min.y};
+      case Side::Right:
+        return {mark.max.x + gap - home.min.x, mark.center().y - home.center().y};
+      case Side::Left:
+        return {mark.min.x - gap - home.max.x, mark.center().y - home.center().y};
+    }
+    return {};
+  };
 
   const Rect creature = CreatureRect();
-  // Worst first: cut at a bar, under a button or the ring, over a sign, over the creature.
-  const auto cost = [&](Vec2 shift) {
+  const auto cost = [&](Side side, Vec2 shift) {
     const Rect rect = home.Moved(shift);
+    const bool slides = side == Side::Below || side == Side::Above;
+    const bool whole =
+        Within(rect, Bounds(rect)) &&
+        (slides || (rect.min.x >= 0 && rect.max.x <= static_cast<float>(Screen::size().x)));
     int cost = 0;
-    if (!Within(rect, Bounds(rect))) cost += 8;
-    if (Covered(rect)) cost += 4;
-    if (std::ranges::any_of(signs, [&](const Rect& sign) { return Overlap(rect, sign); })) {
-      cost += 2;
-    }
+    if (!whole) cost += 8;
+    if (AnyOverlap(rect, _over)) cost += 4;
+    if (AnyOverlap(rect, signs)) cost += 2;
     if (!creature.empty() && Overlap(rect, creature)) cost += 1;
     return cost;
   };
-  const int here = cost(text._flipped ? above : below);
-  const int there = cost(text._flipped ? below : above);
-  if (there < here) text._flipped = !text._flipped;
-  const Vec2 shift = text._flipped ? above : below;
-  const int left = std::min(here, there);
-
+  // Above or below the mark, it may also move along past what is in the way, as long as it
+  // still stands over or under the mark and whole on the screen.
+  std::vector<Rect> inTheWay = _over;
+  inTheWay.insert(inTheWay.end(), signs.begin(), signs.end());
+  if (!creature.empty()) inTheWay.push_back(creature);
+  const auto best = [&](Side side) {
+    Spot spot{side, shiftTo(side)};
+    spot.cost = cost(side, spot.shift);
+    if (side != Side::Below && side != Side::Above) return spot;
+    const Rect at = home.Moved(spot.shift);
+    for (const Rect& obstacle : inTheWay) {
+      if (spot.cost == 0) break;
+      if (!Overlap(at, obstacle)) continue;
+      for (const float along : {obstacle.min.x - at.max.x, obstacle.max.x - at.min.x}) {
+        const Rect moved = at.Moved({along, 0});
+        const bool byTheMark = moved.min.x < mark.max.x && mark.min.x < moved.max.x;
+        if (!byTheMark || IntoScreen(moved) != 0) continue;
+        const Vec2 shift = spot.shift + Vec2(along, 0);
+        const int other = cost(side, shift);
+        if (other < spot.cost) spot = {side, shift, other};
+      }
+    }
+    return spot;
+  };
+  Spot chosen = best(text._side);
+  for (const Side side : {Side::Below, Side::Above, Side::Right, Side::Left}) {
+    if (side == chosen.side) continue;
+    const Spot other = best(side);
+    if (other.cost < chosen.cost) chosen = other;
+  }
+  text._side = chosen.side;
+  const int least = chosen.cost;
+  const Vec2 shift = chosen.shift;
   const Rect rect = home.Moved(shift);
-  // It gives way to what lies over it, and keeps off a sign rather than hide it.
-  text._clear = left >= 2 ? 0 : MoveTowards(text._clear, 1, Time::realDelta() / kComeBack);
-  const float alpha =
-      Clamp01(Room(rect, Bounds(rect))) * Clamp01(1 - cut / (width * kCutWhenGone)) * text._clear;
+  text._clear = least >= 2 ? 0 : MoveTowards(text._clear, 1, Time::realDelta() / kComeBack);
+  const bool slid = text._side == Side::Below || text._side == Side::Above;
+  const float alpha = Clamp01(Room(rect, Bounds(rect))) *
+                      (slid ? Clamp01(1 - cut / (width * kCutWhenGone)) : 1) * text._clear;
   position = text._home + shift / pixelsPerUnit;
   text.config.group->SetAlpha(alpha);
   if (alpha > 0) shown.push_back(rect);

@@ -7,8 +7,8 @@
 //   card that the scene lays along the bottom (a level's "Drag to climb"). A hint slides along its
 //   canvas to stay whole there and fades as it goes, gone by the time its place is its height
 //   away. A canvas, which cannot move within its space, and a dial fade over the last half of their
-//   height before the edge. A caption moves to the other side of its target instead, and only
-//   fades where it would be cut on both.
+//   height before the edge. A caption moves to the other side of its target instead, or beside it,
+//   and only fades where it would be cut on every side.
 // - At the sides. A hint, a sign and a caption slide to stay whole. A hint, which is not read in
 //   part, has faded out by the time it has moved half its width; a sign or a caption stays whole
 //   until it has moved its whole width, its canvas off the screen, and fades as the edge then cuts
@@ -16,8 +16,11 @@
 // - Under what lies over the world. Text gives way at once to a screen widget that the scene names
 //   (a button, a panel, the build hint) and to a joystick's ring, which the thumb that holds it
 //   hides, and comes back once clear. A caption first tries the other side of its target.
-// - Among themselves. A caption keeps off the signs and off the creature's middle, taking the other
-//   side of its target where that is clearer, and hides the tags and dials that it lies over.
+// - Among themselves. A caption keeps off the signs and off the creature's middle, taking another
+//   side of its target where that is clearer, and hides the tags and dials that it lies over. Of
+//   the sides it can take, it keeps the one it has until another is clearer: first whole between
+//   the bars, then clear of buttons and the ring, of signs, and of the creature. Where the best it
+//   has is over a button, the ring or a sign, it gives way.
 //
 // The keeper is the one writer of each text's group alpha; what else fades a text, such as a hint
 // popping up, does so by a group of its own further up.
@@ -48,16 +51,18 @@ class WorldText final : public Component {
     Kind kind = Kind::Hint;
     /// On the object. Only the keeper sets its alpha.
     Ref<CanvasGroup> group;
-    /// A caption's: the height above its target, in its parent's units, at which its ink starts on
-    /// the other side. Its own place is below the target.
-    float flippedAbove = 0;
+    /// A caption's: what marks its target, in its parent's units, which it keeps off on every
+    /// side. Its own place is below.
+    Rect around;
   } config;
+
+  /// Where a caption stands by what marks its target.
+  enum class Side { Below, Above, Right, Left };
 
   /// Every text that is enabled, in the order they came.
   static const std::vector<WorldText*>& all();
 
-  /// The caption is on the far side of its target.
-  [[nodiscard]] bool flipped() const { return _flipped; }
+  [[nodiscard]] Side side() const { return _side; }
 
  private:
   friend class WorldTextKeeper;
@@ -69,7 +74,7 @@ class WorldText final : public Component {
   Vec2 _home;  ///< Where its layout puts it, in its parent's units.
   bool _started = false;
   float _clear = 1;  ///< Comes back from 0 once nothing lies over it.
-  bool _flipped = false;
+  Side _side = Side::Below;
 };
 
 class WorldTextKeeper final : public Component {
@@ -81,10 +86,9 @@ class WorldTextKeeper final : public Component {
     Vec2 corner;
     /// Cards along the bottom, over which text stays where it lies above them.
     std::vector<Ref<const GameObject>> floors;
-    /// Screen widgets that text gives way to while they are shown.
+    /// Screen widgets that text gives way to where they show: each image or label in them that is
+    /// drawn, as a pop-up that comes up within one of them.
     std::vector<Ref<const GameObject>> clearOf;
-    /// Where pop-ups come up on the screen: text gives way to the words of each one that shows.
-    Ref<const GameObject> popUps;
     /// Their rings, while they are shown: a floating one's while a thumb holds it.
     std::vector<Ref<const Joystick>> joysticks;
     /// The creature's middle, which a caption keeps off. Null where there is none to keep off.
@@ -108,6 +112,7 @@ class WorldTextKeeper final : public Component {
   static constexpr float kCreatureRadius = 0.45F;
 
   struct Placed;
+  struct Spot;
 
   void OnLateUpdate() override;
   void Keep(WorldText& text, std::vector<Placed>& placed);
@@ -116,10 +121,12 @@ class WorldTextKeeper final : public Component {
 
   /// The band of the screen between the bars, where `rect` lies across it.
   [[nodiscard]] Rect Bounds(const Rect& rect) const;
-  /// Under a widget that text gives way to, or a held joystick's ring.
-  [[nodiscard]] bool Covered(const Rect& rect) const;
+  /// Where the widgets that text gives way to are shown, and the joysticks' rings.
+  [[nodiscard]] std::vector<Rect> Over() const;
   /// Empty where there is none in view.
   [[nodiscard]] Rect CreatureRect() const;
+
+  std::vector<Rect> _over;  ///< This frame's `Over()`.
 };
 
 }  // namespace clamber

@@ -1,20 +1,39 @@
-// Holds the factory's tutorial, followed at each screen size, to captions that nothing covers and
-// that cover nothing.
+// Holds the factory's tutorial, followed at each screen size, to captions that nothing covers, that
+// cover nothing, that are there to read on the way to each target, and that leave the creature in
+// sight.
+#include <map>
+
 #include <fmt/core.h>
 
 #include "common/player_data.h"
 #include "e2e/covered_text.h"
 #include "e2e/factory/factory_test.h"
+#include "factory/tutorial/tutorial_pointer.h"
+#include "factory/tutorial/world_pointer.h"
 #include "gameplay/character/body_mover.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/widget_query.h"
 
 namespace clamber::playtest {
 namespace {
+
+/// What was seen of one stage's caption, frame by frame.
+struct StageSight {
+  int frames = 0;
+  int onTheWay = 0;  ///< With the target on the screen, and the player not yet on it.
+  int read = 0;      ///< Of those, with the caption shown.
+  int overCreature = 0;
+};
 
 class FactoryTextTest : public FactoryTest, public testing::WithParamInterface<Vec2Int> {};
 
 TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) {
   driver.Resize(GetParam());
   Arrive(6);
+  const auto& pointer = *FindFirst<meta::TutorialPointer>();
+  const Canvas& marker = *pointer.config.worldPointer->config.canvas;
+  const auto inHall = [] { return tutorialStage() != kTutorialOver && !Driver::Sees("close"); };
   // Its last stage is the way out, past which the menu is shown.
   CoveredTextWatch watch(
       driver,
@@ -24,12 +43,40 @@ TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) {
                            tutorialStage(), at.x, at.z);
       },
       // The upgrades' card hides the hall behind it.
-      [] { return tutorialStage() != kTutorialOver && !Driver::Sees("close"); });
+      inHall);
+  std::map<int, StageSight> sights;
+  watch.AlsoEachFrame([&] {
+    if (!inHall()) return;
+    StageSight& sight = sights[tutorialStage()];
+    ++sight.frames;
+    const std::optional<WidgetInfo> caption = FindWidget("tutorial-text");
+    const Camera& camera = *Camera::main();
+    const Vec3 middle = camera.WorldToScreenPoint(PlayerData::playerMover->GetMeanPosition(false));
+    if (caption && caption->rect.Contains(Vec2(middle))) ++sight.overCreature;
+    const GameObject* target = pointer.target();
+    if (target == nullptr || !marker.enabled()) return;
+    if (!meta::TutorialPointer::IsTargetVisible(camera.WorldToScreenPoint(target->position()))) {
+      return;
+    }
+    ++sight.onTheWay;
+    if (caption) ++sight.read;
+  });
   watch.Look();
   // A new player wanders before following: the first stage's caption stays up meanwhile.
   ASSERT_NO_THROW(CarryFood(driver));
   ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kTutorialOver));
   for (const std::string& fault : watch.faults()) ADD_FAILURE() << fault;
+  for (const auto& [stage, sight] : sights) {
+    // A stage that the player finds done on the spot has nothing to read on the way.
+    if (sight.onTheWay > 0) {
+      EXPECT_GE(sight.read, 0.9F * static_cast<float>(sight.onTheWay))
+          << "stage " << stage << "'s caption was shown in " << sight.read << " of "
+          << sight.onTheWay << " frames on the way to its target";
+    }
+    EXPECT_LE(sight.overCreature, sight.frames / 10)
+        << "stage " << stage << "'s caption lay over the creature's middle in "
+        << sight.overCreature << " of " << sight.frames << " frames";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryTextTest, testing::ValuesIn(kScreenSizes), SizeName);

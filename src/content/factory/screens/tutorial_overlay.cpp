@@ -13,8 +13,7 @@ namespace {
 constexpr float kBobPeriod = 0.8F;  ///< Seconds.
 constexpr Vec2 kArrowSize{140, 140};
 constexpr float kArrowHeight = 90;  ///< Of its middle over the target, in the marker's units.
-/// Where the caption goes when its own place below the arrow is taken: above the arrow's bob.
-constexpr float kAboveArrow = kArrowHeight + kArrowSize.y * (0.5F + 0.12F) + 20;
+constexpr float kArrowBob = 0.12F;  ///< Of its height, either way.
 
 void MakeBob(GameObject& widget, float height) {
   const auto bob = [widget = Ref<GameObject>(widget), height](const Animator&, float time) {
@@ -32,7 +31,7 @@ void AddArrow(GameObject& parent, const Layout& layout) {
                                .borderColor = kWhite})
                          .gameObject();
   AddSprite(disc, Stretched(layout.size.x * 0.16F), Sprite::Of(Icon::ArrowDown));
-  MakeBob(disc, layout.size.y * 0.12F);
+  MakeBob(disc, layout.size.y * kArrowBob);
 }
 
 }  // namespace
@@ -45,7 +44,10 @@ meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world)
   AddArrow(sign, Centered(kArrowSize, {0, kArrowHeight}));
   Label& text = AddTitle(sign, "tutorial-text", Centered({760, 190}, {0, -190}), "", 70);
   text.config.align = anchor::kTop;
-  KeepReadable(text.gameObject(), WorldText::Kind::Caption).config.flippedAbove = kAboveArrow;
+  // It keeps off the arrow wherever the arrow bobs to.
+  const Vec2 reach = kArrowSize * Vec2(0.5F, 0.5F + kArrowBob);
+  KeepReadable(text.gameObject(), WorldText::Kind::Caption).config.around =
+      Rect::Around({0, kArrowHeight}, 2.0F * reach);
 
   GameObject& overlay = AddWidget(canvas, "Tutorial");
   GameObject& edgeArrow = AddWidget(overlay, "Edge arrow", Centered({64, 64}));

@@ -53,7 +53,7 @@ meta::GameCoreMeta& AddPlayer(GameObject& canvas) {
   return core.Add<meta::GameCoreMeta>(
       {.playerController = AddPlayerProxy(CreateObject("Player", plan::kSpawn * Vec3(1, 0, 1))),
        .joystick = AddJoystick(CreateCanvas("Joystick canvas", theme::kJoystickOrder),
-                               JoystickKind::Floating),
+                               JoystickKind::Floating, kFactoryStickHeight),
        .spawnTransform = core.AddChild("Spawn", plan::kSpawn, LookRotation(kRight)),
        .canvasGroup = canvas.Add<CanvasGroup>()});
 }
@@ -93,6 +93,8 @@ void BuildMetaScene() {
   auto& exitButton = AddExitButton(hud);
   auto& upgradePanel = AddUpgradePanel(canvas, *data.statsInfo, hud.Add<CanvasGroup>());
 
+  PutBesideTheStick({buildPanel.gameObject().Get<RectTransform>(),
+                     pointer.config.buttonPointer->Get<RectTransform>()});
   const auto& player = AddPlayer(canvas).config;
   // Over the world lie the build panel, the hand that points at it, the money's pop-ups and the
   // thumb on the joystick.

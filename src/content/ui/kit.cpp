@@ -133,11 +133,11 @@ Slider& AddProgressBar(GameObject& parent, const Layout& layout, Color color) {
   return track.Add<Slider>({.fill = fill.gameObject().Get<RectTransform>()});
 }
 
-Joystick& AddJoystick(GameObject& parent, JoystickKind kind) {
+Joystick& AddJoystick(GameObject& parent, JoystickKind kind, float height) {
   const char* name = kind == JoystickKind::Fixed ? "joystick-fixed" : "joystick";
   GameObject& area = AddImage(parent, name, Stretched(), {.color = kClear}).gameObject();
   GameObject& base =
-      AddImage(area, "base", Anchored(anchor::kBottom, {0, kStickHeight}, Vec2(kStickRing)),
+      AddImage(area, "base", Anchored(anchor::kBottom, {0, height}, Vec2(kStickRing)),
                {.color = kWhite,
                 .radius = kRound,
                 .border = 4,

@@ -71,11 +71,11 @@ Label& AddCounter(GameObject& parent, std::string name, const Layout& layout, Sp
 /// A capsule that fills from the left. A caption can be added to its object.
 Slider& AddProgressBar(GameObject& parent, const Layout& layout, Color color = theme::kGreen);
 
-/// Where a joystick's ring rests, over the bottom of the screen, and its size.
+/// How high over the bottom of the screen a joystick's ring rests, and its size.
 inline constexpr float kStickHeight = 160;
 inline constexpr float kStickRing = 156;
 
 /// Takes touches anywhere in `parent`.
-Joystick& AddJoystick(GameObject& parent, JoystickKind kind);
+Joystick& AddJoystick(GameObject& parent, JoystickKind kind, float height = kStickHeight);
 
 }  // namespace clamber

@@ -79,6 +79,40 @@ TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) {
   }
 }
 
+bool Overlap(const WidgetInfo& a, const WidgetInfo& b) {
+  return !a.rect.Intersection(b.rect).empty();
+}
+
+// The thumb on the joystick hides what lies under its ring. The caption moves off it, so that the
+// stage's words stay in view; a sign, which cannot move, gives way until the thumb is off it.
+TEST_F(FactoryTest, TextGivesWayToTheThumbOnTheJoystick) {
+  Arrive(6);
+  driver.StepSeconds(0.5F);
+  for (const std::string_view name : {"tutorial-text", "sign"}) {
+    SCOPED_TRACE(name);
+    const std::optional<WidgetInfo> text = FindWidget(name);
+    ASSERT_TRUE(text) << "the opening view shows it";
+    // Pressed on it, the floating joystick's ring comes up over it; pushed only a little.
+    driver.TouchDown(text->rect.center());
+    driver.Step(2);
+    driver.TouchMove(text->rect.center() + Vec2(2, 0));
+    driver.Step(2);
+    const std::optional<WidgetInfo> ring = FindWidget("stick-ring");
+    ASSERT_TRUE(ring) << "the ring is listed while the thumb holds it";
+    const std::optional<WidgetInfo> moved = FindWidget(name);
+    if (name == "tutorial-text") {
+      ASSERT_TRUE(moved) << "the caption stays in view";
+      EXPECT_FALSE(Overlap(*moved, *ring));
+    } else {
+      EXPECT_FALSE(moved && Overlap(*moved, *ring)) << "the sign is shown under the ring";
+    }
+    driver.TouchUp();
+    driver.Step(2);
+    EXPECT_FALSE(Driver::Sees("stick-ring"));
+    EXPECT_TRUE(driver.StepUntil([name] { return Driver::Sees(name); }, 0.5F));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryTextTest, testing::ValuesIn(kScreenSizes), SizeName);
 
 }  // namespace

@@ -67,6 +67,12 @@ bool Within(const Rect& rect, const Rect& bounds) {
   return rect.max.y <= bounds.max.y && rect.min.y >= bounds.min.y;
 }
 
+/// Of a widget's parent, along the screen's axes: how far a widget moves for a unit of its place.
+Vec2 PixelsPerUnit(const Placement& parent) {
+  const Vec2 origin = parent.ToScreen({});
+  return {parent.ToScreen({1, 0}).x - origin.x, parent.ToScreen({0, 1}).y - origin.y};
+}
+
 bool AnyOverlap(const Rect& rect, const std::vector<Rect>& others) {
   return std::ranges::any_of(others, [&rect](const Rect& other) { return Overlap(rect, other); });
 }
@@ -209,10 +215,7 @@ void WorldTextKeeper::Keep(WorldText& text, std::vector<Placed>& placed) {
   alpha = Clamp01(alpha) * text._clear;
 
   if (slides && shift != Vec2()) {
-    const Placement outer = PlacementOf(*parent);
-    const Vec2 origin = outer.ToScreen({});
-    const Vec2 pixelsPerUnit(outer.ToScreen({1, 0}).x - origin.x,
-                             outer.ToScreen({0, 1}).y - origin.y);
+    const Vec2 pixelsPerUnit = PixelsPerUnit(PlacementOf(*parent));
     if (pixelsPerUnit.x > 0 && pixelsPerUnit.y > 0) position = text._home + shift / pixelsPerUnit;
   }
   placed.push_back({&text, moved, alpha});
@@ -228,9 +231,7 @@ void WorldTextKeeper::KeepCaption(WorldText& text, const std::vector<Rect>& sign
   const Rect home = Drawn(object);
   if (home.empty()) return;
   const Placement outer = PlacementOf(*parent);
-  const Vec2 origin = outer.ToScreen({});
-  const Vec2 pixelsPerUnit(outer.ToScreen({1, 0}).x - origin.x,
-                           outer.ToScreen({0, 1}).y - origin.y);
+  const Vec2 pixelsPerUnit = PixelsPerUnit(outer);
   if (!(pixelsPerUnit.x > 0) || !(pixelsPerUnit.y > 0)) return;
 
   const float pad = home.size().y * kEdgePad;

@@ -80,8 +80,13 @@ void ModelTerminal(MeshBuilder& mesh) {
 GameObject& AddTerminal(GameObject& root) {
   GameObject& terminal = root.AddChild("Upgrade terminal", kTerminal);
   AddModel(terminal, "terminal", ModelTerminal);
-  AddBlock(root, kTerminal, kTerminalSize);
-  AddStandingTrigger(terminal, kStationPadSize / 2 - 0.2F, kStationPad);
+  // Out to the wall, past the plant behind it, so that there is no gap to be caught in.
+  const float east = kTerminal.x + kTerminalSize.x / 2;
+  AddBlock(root, {(kWest + east) / 2, 0, kTerminal.z}, {east - kWest, kTerminalSize.y});
+  // The whole pad as drawn. The proxy trails the head and stays where the body stopped, while the
+  // head sways back over the feet: a creature let go on a corner may end with its proxy just off
+  // it.
+  AddStandingTrigger(terminal, kStationPadSize / 2, kStationPad);
 
   GameObject& dial = AddBillboard(terminal, "Dial", {0, 2, 0}, {150, 150});
   AddImage(dial, "face", Stretched(), {.color = kInk, .radius = kRound});

@@ -62,7 +62,8 @@ void AddFurniture(GameObject& root) {
     }
   }
   for (const Vec3& at :
-       {Vec3(kWest + 0.6F, 0, kHubNorth - 0.7F), Vec3(kEast - 0.6F, 0, kHubNorth - 0.7F),
+       // The one in the west fills the gap behind the upgrade terminal.
+       {Vec3(kWest + 0.45F, 0, kHubNorth - 0.7F), Vec3(kEast - 0.6F, 0, kHubNorth - 0.7F),
         Vec3(kWest + 0.6F, 0, kSouth + 0.8F), Vec3(kEast - 0.6F, 0, kSouth + 0.8F)}) {
     AddModel(root, "potted plant", PottedPlant, at);
     AddBlock(root, at, {1, 1});

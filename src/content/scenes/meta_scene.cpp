@@ -35,8 +35,8 @@ constexpr float kCameraPitch = 50;
 constexpr float kCameraDistance = 42;
 /// The view is centred a little north of the creature, where what it stands in front of is.
 constexpr Vec3 kCameraFocus{0, 0, 1};
-/// Over the floor, which the player's trigger stands on.
-constexpr float kCreatureMiddle = 0.8F;
+/// Of the body, over the floor that the player's trigger stands on.
+constexpr float kCreatureMiddle = 1.2F;
 
 void AddCamera() {
   GameObject& rig = CreateObject("Camera rig", plan::kSpawn);

@@ -108,8 +108,9 @@ class WorldTextKeeper final : public Component {
   static constexpr float kCutWhenGone = 0.25F;
   /// Of its height: the room that a sign or a caption keeps from the side of the screen.
   static constexpr float kEdgePad = 0.35F;
-  /// World units round the creature's middle that a caption keeps off.
-  static constexpr float kCreatureRadius = 0.45F;
+  /// World units round the creature's middle that a caption keeps off: its body, and the slack by
+  /// which what stands for it in the scene may trail it.
+  static constexpr float kCreatureRadius = 0.9F;
 
   struct Placed;
   struct Spot;

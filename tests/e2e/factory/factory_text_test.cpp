@@ -26,9 +26,14 @@ struct StageSight {
   int overCreature = 0;
 };
 
-class FactoryTextTest : public FactoryTest, public testing::WithParamInterface<Vec2Int> {};
+class FactoryTextTest : public FactoryTest, public testing::WithParamInterface<Vec2Int> {
+ protected:
+  /// Follows the tutorial at the size, by the way points or with `thumb`, and holds what is seen to
+  /// it.
+  void FollowAndLook(Thumb* thumb);
+};
 
-TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) {
+void FactoryTextTest::FollowAndLook(Thumb* thumb) {
   driver.Resize(GetParam());
   Arrive(6);
   const auto& pointer = *FindFirst<meta::TutorialPointer>();
@@ -64,7 +69,7 @@ TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) {
   watch.Look();
   // A new player wanders before following: the first stage's caption stays up meanwhile.
   ASSERT_NO_THROW(CarryFood(driver));
-  ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kTutorialOver));
+  ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kTutorialOver, thumb));
   for (const std::string& fault : watch.faults()) ADD_FAILURE() << fault;
   for (const auto& [stage, sight] : sights) {
     // A stage that the player finds done on the spot has nothing to read on the way.
@@ -77,6 +82,14 @@ TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) {
         << "stage " << stage << "'s caption lay over the creature's middle in "
         << sight.overCreature << " of " << sight.frames << " frames";
   }
+}
+
+TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) { FollowAndLook(nullptr); }
+
+// Headed straight for each target, the creature passes under and over the captions and signs.
+TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileAWobblingThumbFollowsTheTutorial) {
+  Thumb thumb(11);
+  FollowAndLook(&thumb);
 }
 
 bool Overlap(const WidgetInfo& a, const WidgetInfo& b) {

@@ -5,7 +5,6 @@
 #include "content/factory/hall/markings.h"
 #include "content/factory/hall/scenery.h"
 #include "content/factory/palette.h"
-#include "content/factory/screens/stay_on_screen.h"
 #include "content/factory/staff/employee_road.h"
 #include "content/factory/staff/employee_template.h"
 #include "content/ui/kit.h"
@@ -48,10 +47,7 @@ GameObject& AddSign(GameObject& parent, Vec3 at, const std::string& text, Icon i
            {.color = color, .radius = 30, .border = 7, .borderColor = kWhite});
   AddSprite(face, Anchored(anchor::kLeft, {50, 0}, {56, 56}), Sprite::Of(icon));
   AddLabel(face, "sign", Stretched(82, 0, 22, 0), {.text = text, .size = kTextSize});
-  face.Add<StayOnScreen>({.canvas = sign.Get<Canvas>(),
-                          .halfWidth = size.x / 2 + 30,
-                          .group = face.Add<CanvasGroup>()});
-  KeepBetweenBars(sign);
+  KeepReadable(face, WorldText::Kind::Sign);
   return sign;
 }
 

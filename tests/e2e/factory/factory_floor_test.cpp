@@ -5,7 +5,11 @@
 #include "common/player_data.h"
 #include "content/factory/food/food_stations.h"
 #include "e2e/factory/factory_test.h"
+#include "factory/triggers/exit.h"
+#include "factory/tutorial/tutorial_pointer.h"
 #include "gameplay/character/body_mover.h"
+#include "platform/render/camera.h"
+#include "platform/ui/widget_query.h"
 
 namespace clamber::playtest {
 namespace {
@@ -56,6 +60,47 @@ Walk StraightTo(Driver& driver, Thumb& thumb, Vec3 place, float tolerance, float
   return walk;
 }
 
+/// Counts the frames in which the tutorial's caption lies over the Exit sign, or over where the
+/// sign stands while it is not shown, before the stage that points at the exit hides it.
+class ExitSignWatch {
+ public:
+  explicit ExitSignWatch(Driver& driver) : _driver(driver) {
+    driver.SetFrameHooks({.after = [this] { Look(); }});
+  }
+  ~ExitSignWatch() { _driver.SetFrameHooks({}); }
+  ExitSignWatch(const ExitSignWatch&) = delete;
+  ExitSignWatch& operator=(const ExitSignWatch&) = delete;
+
+  int covered = 0;
+  int looks = 0;
+
+ private:
+  void Look() {
+    const auto* pointer = FindFirst<meta::TutorialPointer>();
+    const auto* exit = FindFirst<meta::ExitTrigger>();
+    if (pointer == nullptr || exit == nullptr || pointer->target() == nullptr ||
+        Distance(pointer->target()->position() * Vec3(1, 0, 1), kExitPad) < 0.1F) {
+      return;
+    }
+    const auto caption = FindWidget("tutorial-text");
+    if (!caption) return;
+    ++looks;
+    const auto widgets = VisibleWidgets();
+    const auto sign = std::ranges::find_if(widgets, [](const WidgetInfo& widget) {
+      return widget.name == "sign" && widget.text == "Exit";
+    });
+    if (sign != widgets.end()) {
+      if (!caption->rect.Intersection(sign->rect).empty()) ++covered;
+      return;
+    }
+    const Vec3 stands =
+        Camera::main()->WorldToScreenPoint(exit->gameObject().FindChild("Sign")->position());
+    if (stands.z > 0 && caption->rect.Contains({stands.x, stands.y})) ++covered;
+  }
+
+  Driver& _driver;
+};
+
 struct Start {
   std::string_view name;
   std::optional<Vec3> place;  ///< Where the walk-in leaves the creature, if none.
@@ -70,7 +115,10 @@ TEST_P(TutorialJourneyTest, AWobblingThumbFollowsItStraightWithoutLeaving) {
   if (GetParam().place) WalkTo(driver, *GetParam().place);
   Thumb thumb(GetParam().seed);
   std::vector<StageVisit> visits;
+  ExitSignWatch exitSign(driver);
   ASSERT_NO_THROW(visits = FollowTutorial(driver, {.thumb = thumb, .detour = GetParam().detour}));
+  EXPECT_GT(exitSign.looks, 0);
+  EXPECT_EQ(exitSign.covered, 0) << "of " << exitSign.looks << " frames with the caption up";
   EXPECT_EQ(tutorialStage(), kTutorialOver);
   // A stage may be over before it is reached: the terminal opened on the way finishes its stage.
   ASSERT_FALSE(visits.empty());

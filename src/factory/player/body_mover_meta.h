@@ -31,8 +31,8 @@ class BodyMoverMeta final : public BodyMover {
 
   /// Turns a walk that runs into something solid along its face, the more the nearer it is, so
   /// that a body brushing a counter slides along it. Pressed against one for a moment, nearly head
-  /// on, the body sidles round it from corner to corner, starting at the nearer end that has room
-  /// beside it, until it no longer stands in the way.
+  /// on, the body sidles round it, and round what stands in a row with it, from corner to corner by
+  /// the shorter way that has room, until it no longer stands in the way.
   Vec3 SlideAlongSolids(Vec3 direction);
 
   /// At rest, steps in the free limb that trails furthest from under the head, if one does: a body

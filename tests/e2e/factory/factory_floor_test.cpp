@@ -1,5 +1,5 @@
-// Holds the hall to a clumsy thumb: the tutorial followed straight from anywhere, and the
-// terminal's pad answering from its corners.
+// Holds the hall to a clumsy thumb: the tutorial followed straight from anywhere, the terminal's
+// pad answering from its corners, and straight walks between the plots and the stations.
 #include <fmt/core.h>
 
 #include "common/player_data.h"
@@ -16,11 +16,36 @@ constexpr float kExitClearance = 6;
 
 Vec3 Here() { return PlayerData::playerMover->headPosition() * Vec3(1, 0, 1); }
 
-/// Heads straight for `place` with the thumb and lets go within `tolerance` of it. False if the
-/// creature does not get there in `seconds`.
-bool StraightTo(Driver& driver, Thumb& thumb, Vec3 place, float tolerance, float seconds) {
-  const bool arrived = driver.StepUntil(
+/// How a straight walk went.
+struct Walk {
+  bool arrived = false;
+  /// The longest time for which the creature stayed within `kStayedRadius` of one spot.
+  float longestStay = 0;
+  std::string trail;  ///< Where it was every half second.
+};
+
+constexpr float kStayedRadius = 0.5F;
+
+/// Heads straight for `place` with the thumb, for at most `seconds`, and lets go within `tolerance`
+/// of it.
+Walk StraightTo(Driver& driver, Thumb& thumb, Vec3 place, float tolerance, float seconds) {
+  Walk walk;
+  Vec3 spot = Here();
+  const double start = driver.secondsPlayed();
+  double since = start;
+  double sample = start;
+  walk.arrived = driver.StepUntil(
       [&] {
+        const double now = driver.secondsPlayed();
+        if (Distance(Here(), spot) > kStayedRadius) {
+          spot = Here();
+          since = now;
+        }
+        walk.longestStay = std::max(walk.longestStay, static_cast<float>(now - since));
+        if (now >= sample) {
+          walk.trail += fmt::format(" ({:.1f}, {:.1f})", Here().x, Here().z);
+          sample += 0.5;
+        }
         const Vec3 way = place - Here();
         if (Length(way) < tolerance) return true;
         thumb.Push(driver, Vec2(way.x, way.z) / Length(way));
@@ -28,7 +53,7 @@ bool StraightTo(Driver& driver, Thumb& thumb, Vec3 place, float tolerance, float
       },
       seconds);
   thumb.Lift(driver);
-  return arrived;
+  return walk;
 }
 
 struct Start {
@@ -47,11 +72,15 @@ TEST_P(TutorialJourneyTest, AWobblingThumbFollowsItStraightWithoutLeaving) {
   std::vector<StageVisit> visits;
   ASSERT_NO_THROW(visits = FollowTutorial(driver, {.thumb = thumb, .detour = GetParam().detour}));
   EXPECT_EQ(tutorialStage(), kTutorialOver);
-  ASSERT_EQ(visits.size(), 8);
+  // A stage may be over before it is reached: the terminal opened on the way finishes its stage.
+  ASSERT_FALSE(visits.empty());
+  const auto toExit = [](const StageVisit& visit) {
+    return Distance(visit.place, kExitPad) < 0.1F;
+  };
+  EXPECT_TRUE(toExit(visits.back()));
   for (const StageVisit& visit : visits) {
-    const float fromExit = Distance(visit.place, kExitPad);
-    if (visit.stage + 1 < std::ssize(visits)) {
-      EXPECT_GE(fromExit, kExitClearance) << "Stage " << visit.stage;
+    if (!toExit(visit)) {
+      EXPECT_GE(Distance(visit.place, kExitPad), kExitClearance) << "Stage " << visit.stage;
     }
   }
 }
@@ -79,7 +108,7 @@ TEST_F(TerminalPadTest, ItOpensFromEachCornerOfThePad) {
     // From the south for a corner at the front, along the edge under the terminal for the others.
     const Vec3 from = corner.y < 0 || corner.x < 0 ? spot - kForward * 2.5F : spot + kRight * 2.5F;
     WalkTo(driver, from);
-    ASSERT_TRUE(StraightTo(driver, thumb, spot, 0.15F, 8))
+    ASSERT_TRUE(StraightTo(driver, thumb, spot, 0.15F, 8).arrived)
         << "Did not come to " << spot.x << ", " << spot.z << " but " << Here().x << ", "
         << Here().z;
     EXPECT_TRUE(driver.StepUntil([] { return Driver::CanTap("close"); }, 4))
@@ -89,6 +118,47 @@ TEST_F(TerminalPadTest, ItOpensFromEachCornerOfThePad) {
     WalkTo(driver, pad - kForward * 3.0F);
   }
 }
+
+/// A station's pad.
+struct Station {
+  std::string_view name;
+  Vec3 pad;
+};
+
+class StraightWalkTest : public FactoryTest, public testing::WithParamInterface<Station> {};
+
+// As a player who heads for the station and back again, leaving the body to get round what stands
+// in the way.
+TEST_P(StraightWalkTest, FromEveryPlotToTheStationAndBack) {
+  SkipTutorial();
+  Arrive(0);
+  Thumb thumb(23);
+  // A way round takes longer than a straight walk, but nowhere does the creature stand and push.
+  constexpr float kSpeed = 1;     ///< Units a second, from the start straight to the end.
+  constexpr float kStart = 4;     ///< Seconds.
+  constexpr float kLongStay = 2;  ///< Seconds.
+  for (int zone = 0; zone < plan::kZoneCount; ++zone) {
+    for (int plot = 0; plot < plan::kPlotsPerZone; ++plot) {
+      const Vec3 pad = plan::PlotPad(zone, plot);
+      WalkTo(driver, pad);
+      for (const Vec3& to : {GetParam().pad, pad}) {
+        const Vec3 from = Here();
+        const Walk walk = StraightTo(driver, thumb, to, 0.8F, kStart + Distance(from, to) / kSpeed);
+        const auto way = fmt::format("From ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) by way of{}",
+                                     from.x, from.z, to.x, to.z, walk.trail);
+        EXPECT_TRUE(walk.arrived) << way;
+        EXPECT_LT(walk.longestStay, kLongStay) << way;
+        if (Driver::CanTap("close")) driver.Tap("close");
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, StraightWalkTest,
+                         testing::Values(Station{"Generator", plan::kGenerator + kStationPad},
+                                         Station{"Distributor", plan::kDistributor + kStationPad},
+                                         Station{"Terminal", plan::kTerminal + kStationPad}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace clamber::playtest

@@ -14,13 +14,17 @@
 //   until it has moved its whole width, its canvas off the screen, and fades as the edge then cuts
 //   it.
 // - Under what lies over the world. Text gives way at once to a screen widget that the scene names
-//   (a button, a panel, the build hint) and to a joystick's ring, which the thumb that holds it
-//   hides, and comes back once clear. A caption first tries the other side of its target.
-// - Among themselves. A caption keeps off the signs and off the creature's middle, taking another
-//   side of its target where that is clearer, and hides the tags and dials that it lies over. Of
-//   the sides it can take, it keeps the one it has until another is clearer: first whole between
-//   the bars, then clear of buttons and the ring, of signs, and of the creature. Where the best it
-//   has is over a button, the ring or a sign, it gives way.
+//   (the build panel, the hand's words, a pop-up) and to a joystick's ring, which the thumb that
+//   holds it hides, and comes back once clear. A caption first tries another side of its target.
+// - Among themselves. A caption keeps off the signs and off the creature, and hides the tags, dials
+//   and progress bars that it lies over. Of the sides of its target it takes the clearest, first
+//   whole between the bars, then clear of the screen's widgets and the ring, of signs, and of the
+//   creature; above or below it may also move along past what is in the way, as long as it stays
+//   over or under the mark. It keeps the side it has until another is clearer, and where the best
+//   it has is still over a widget, the ring or a sign, it gives way.
+//
+// The texts enlist themselves while they are enabled, as canvases do; what they keep clear of is
+// handed to the keeper by the scene that builds it.
 //
 // The keeper is the one writer of each text's group alpha; what else fades a text, such as a hint
 // popping up, does so by a group of its own further up.
@@ -43,7 +47,7 @@ class WorldText final : public Component {
   enum class Kind {
     Hint,     ///< A level's card, a widget in its world canvas.
     Sign,     ///< A station's name, a widget in its billboard.
-    Mark,     ///< A price tag or a dial: a billboard, or a widget that stays where it is put.
+    Mark,     ///< A price tag, a dial or a progress bar: it stays where it is put.
     Caption,  ///< The tutorial's words, a label by the marker on its target.
   };
 
@@ -91,7 +95,7 @@ class WorldTextKeeper final : public Component {
     std::vector<Ref<const GameObject>> clearOf;
     /// Their rings, while they are shown: a floating one's while a thumb holds it.
     std::vector<Ref<const Joystick>> joysticks;
-    /// The creature's middle, which a caption keeps off. Null where there is none to keep off.
+    /// The creature's middle, round which a caption keeps off. Null where there is none.
     Ref<const GameObject> creature;
   } config;
 

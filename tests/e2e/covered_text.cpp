@@ -39,6 +39,7 @@ CoveredTextWatch::CoveredTextWatch(playtest::Driver& driver, std::function<std::
                                    std::function<bool()> when)
     : _driver(driver), _where(std::move(where)), _when(std::move(when)) {
   _driver.SetFrameHooks({.after = [this] {
+    if (_each) _each();
     if (++_frame % kFramesApart == 0 && (!_when || _when())) Look();
   }});
 }

@@ -43,10 +43,14 @@ class CoveredTextWatch {
   /// From now on, a widget with text that the screen's edge cuts off is a fault too.
   void AlsoLookForTextCutOff() { _cutOff = true; }
 
+  /// Called after every frame while it is hooked, for what a test measures besides.
+  void AlsoEachFrame(std::function<void()> measure) { _each = std::move(measure); }
+
  private:
   playtest::Driver& _driver;
   std::function<std::string()> _where;
   std::function<bool()> _when;
+  std::function<void()> _each;
   int _frame = 0;
   bool _cutOff = false;
   std::map<std::string, std::string> _faults;  ///< What overlaps, to where it was first seen.

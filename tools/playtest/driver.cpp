@@ -37,7 +37,8 @@ double Percentile(const std::vector<float>& sorted, double share) {
   return sorted[rank - 1];
 }
 
-/// Where a press reaches the joystick and nothing else. A floating one may be taken further up.
+}  // namespace
+
 std::optional<Vec2> FindGrip(const Joystick& joystick) {
   const auto height = static_cast<float>(Screen::size().y);
   for (Vec2 point = joystick.TouchPointFor({}); point.y < height; point.y += height / kGripTries) {
@@ -46,8 +47,6 @@ std::optional<Vec2> FindGrip(const Joystick& joystick) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 struct Driver::Easel {
   explicit Easel(Vec2Int size) : window({.title = "playtest", .size = size, .offscreen = true}) {}

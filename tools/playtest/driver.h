@@ -65,6 +65,9 @@ struct FrameHooks {
   std::function<void()> after;
 };
 
+/// Where a press reaches the joystick and nothing else. A floating one may be taken further up.
+std::optional<Vec2> FindGrip(const Joystick& joystick);
+
 /// Only one may exist at a time.
 class Driver {
  public:

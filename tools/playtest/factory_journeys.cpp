@@ -6,9 +6,12 @@
 
 #include "common/game_scenes.h"
 #include "common/player_data.h"
+#include "content/factory/data/factory_data.h"
 #include "content/factory/floor_plan.h"
 #include "content/factory/food/food_stations.h"
 #include "factory/player/player_controller.h"
+#include "factory/tutorial/tutorial_data.h"
+#include "factory/tutorial/tutorial_pointer.h"
 #include "gameplay/character/body_mover.h"
 #include "platform/ui/joystick.h"
 #include "playtest/journeys.h"
@@ -42,9 +45,11 @@ std::vector<Vec3> WayPoints(Vec3 from, Vec3 to) {
   return points;
 }
 
-void SteerTo(Driver& driver, Vec3 point, float tolerance, Thumb* thumb) {
+/// Stops on the way if `stop` holds.
+void SteerTo(Driver& driver, Vec3 point, float tolerance, Thumb* thumb,
+             const std::function<bool()>& stop = {}) {
   const bool arrived = driver.StepUntil([&] {
-    if (!InFactory() || Distance(Here(), point) < tolerance) return true;
+    if (!InFactory() || Distance(Here(), point) < tolerance || (stop && stop())) return true;
     const Vec3 way = Normalized(point - Here());
     if (thumb != nullptr) {
       thumb->Push(driver, {way.x, way.z});
@@ -78,10 +83,20 @@ void LeaveFactory(Driver& driver) {
 }
 
 void Thumb::Push(Driver& driver, Vec2 direction) {
+  if (!InFactory()) throw DriverError("Out of the factory");
   const Joystick& joystick = *FindFirst<Joystick>();
+  if (_down && !joystick.held()) {
+    // The press went to something else, or the joystick let go: a frame sees the lift first.
+    Lift(driver);
+    return;
+  }
+  if (std::exchange(_lifted, false)) return;
   if (!_down) {
-    driver.TouchDown(joystick.TouchPointFor({}));
-    _down = true;
+    // Beside whatever button is under the joystick's own spot.
+    if (const auto grip = FindGrip(joystick)) {
+      driver.TouchDown(*grip);
+      _down = true;
+    }
     return;
   }
   // A slow drift with a tremor on top, pulled back towards what is meant.
@@ -96,7 +111,9 @@ void Thumb::Push(Driver& driver, Vec2 direction) {
 }
 
 void Thumb::Lift(Driver& driver) {
-  if (std::exchange(_down, false)) driver.TouchUp();
+  if (!std::exchange(_down, false)) return;
+  driver.TouchUp();
+  _lifted = true;
 }
 
 void WalkTo(Driver& driver, Vec3 place, Thumb* thumb) {
@@ -130,6 +147,53 @@ void CarryFood(Driver& driver) {
 void OpenUpgrades(Driver& driver) {
   WalkTo(driver, plan::kTerminal + kStationPad);
   driver.WaitFor("close");
+}
+
+std::vector<StageVisit> FollowTutorial(Driver& driver, const TutorialFollowing& following) {
+  constexpr int kOver = -1;
+  const auto stageNow = [] { return FactoryData::Get().tutorial->GetCurrentStageIndex(); };
+  const auto& pointer = *FindFirst<meta::TutorialPointer>();
+  const Vec3 generator = plan::kGenerator + kStationPad;
+  const Vec3 exit = plan::kExit + kRight * 0.7F;
+  bool detoured = !following.detour.has_value();
+  std::vector<StageVisit> visits;
+  while (InFactory() && stageNow() != kOver) {
+    const int stage = stageNow();
+    const auto done = [&] { return !InFactory() || stageNow() != stage; };
+    if (!driver.StepUntil([&] { return pointer.target() != nullptr || done(); })) {
+      throw DriverError(fmt::format("Nothing is pointed at in stage {}", stage));
+    }
+    if (done()) continue;
+    StageVisit visit{.stage = stage, .place = pointer.target()->position() * Vec3(1, 0, 1)};
+    const double start = driver.secondsPlayed();
+    // The upgrades' card lies over the hall.
+    if (Driver::CanTap("close")) driver.Tap("close");
+    if (!detoured && Distance(visit.place, generator) < kArrived) {
+      SteerTo(driver, *following.detour, kArrived, &following.thumb, done);
+      detoured = true;
+    }
+    SteerTo(driver, visit.place, kArrived, &following.thumb, done);
+    following.thumb.Lift(driver);
+    const double arrived = driver.secondsPlayed();
+    visit.walkingSeconds = static_cast<float>(arrived - start);
+
+    const auto buildable = [] { return Driver::Sees("build-hint") && Driver::CanTap("build"); };
+    if (driver.StepUntil([&] { return done() || buildable(); }, following.patience) && !done()) {
+      driver.Tap("build");
+    }
+    const float left = following.patience - static_cast<float>(driver.secondsPlayed() - arrived);
+    if (!driver.StepUntil(done, std::max(left, 0.0F))) {
+      throw DriverError(fmt::format("Stage {} did not move on within {} s at ({:.1f}, {:.1f})",
+                                    stage, following.patience, Here().x, Here().z));
+    }
+    visit.waitingSeconds = static_cast<float>(driver.secondsPlayed() - arrived);
+    visits.push_back(visit);
+    if (!InFactory() && Distance(visit.place, exit) > kArrived) {
+      throw DriverError(fmt::format("Out of the factory in stage {}", stage));
+    }
+  }
+  following.thumb.Lift(driver);
+  return visits;
 }
 
 }  // namespace clamber::playtest

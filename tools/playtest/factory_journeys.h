@@ -2,6 +2,9 @@
 // along. The places are in content/factory/floor_plan.h.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/core/random.h"
 #include "playtest/driver.h"
 
@@ -24,6 +27,7 @@ class Thumb {
   float _degrees = 0;
   float _push = 1;
   bool _down = false;
+  bool _lifted = false;  ///< The next frame is to see the finger up before it goes down again.
 };
 
 /// From the menu, or on the way to it, into the factory until it is uncovered. A player below the
@@ -46,5 +50,29 @@ void CarryFood(Driver& driver);
 
 /// Stands at the terminal until its panel is open.
 void OpenUpgrades(Driver& driver);
+
+/// The tutorial as a new player follows it: heading straight for whatever the pointer shows, and
+/// tapping the build button when it is pointed at. Anything that is to look at the game on the way
+/// hooks onto the driver's frames.
+struct TutorialFollowing {
+  Thumb& thumb;
+  /// Walked over, straight, on the way to the generator, as by a player who cuts across the hall.
+  std::optional<Vec3> detour;
+  /// Seconds from coming to a stage's place until the next stage starts.
+  float patience = 6;
+};
+
+/// What a stage of the tutorial asked, and how it went.
+struct StageVisit {
+  int stage = 0;
+  Vec3 place;                ///< Pointed at.
+  float walkingSeconds = 0;  ///< Until the player came there.
+  float waitingSeconds = 0;  ///< From then until the stage moved on.
+};
+
+/// From wherever the creature stands to the way out at the end. Raises DriverError if the player is
+/// out of the factory before the last stage, is stuck on the way, or waits at a stage's place
+/// longer than `patience`.
+std::vector<StageVisit> FollowTutorial(Driver& driver, const TutorialFollowing& following);
 
 }  // namespace clamber::playtest

@@ -35,7 +35,9 @@ inline constexpr float kDoorWidth = 3;
 inline constexpr float kHubNorth = 6.5F;
 inline constexpr float kHubSouth = -5;
 inline constexpr Vec3 kSpawn{-5, 1.5F, kDoorZ};
-inline constexpr Vec3 kTerminal{-7.7F, 0, 3};
+/// In the corner behind the generator, so that its pad lies well away from the exit: a player who
+/// overshoots one does not walk into the other.
+inline constexpr Vec3 kTerminal{-7.9F, 0, 5.8F};
 inline constexpr Vec3 kGenerator{-3.6F, 0, 2.8F};
 inline constexpr Vec3 kDistributor{2.8F, 0, 2.8F};
 inline constexpr Vec3 kExit{kWest - 0.5F, 0, kDoorZ};

@@ -5,7 +5,6 @@
 #include "content/factory/hall/markings.h"
 #include "content/factory/hall/scenery.h"
 #include "content/factory/palette.h"
-#include "content/factory/screens/stay_on_screen.h"
 #include "content/factory/staff/employee_road.h"
 #include "content/factory/staff/employee_template.h"
 #include "content/ui/kit.h"
@@ -48,10 +47,7 @@ GameObject& AddSign(GameObject& parent, Vec3 at, const std::string& text, Icon i
            {.color = color, .radius = 30, .border = 7, .borderColor = kWhite});
   AddSprite(face, Anchored(anchor::kLeft, {50, 0}, {56, 56}), Sprite::Of(icon));
   AddLabel(face, "sign", Stretched(82, 0, 22, 0), {.text = text, .size = kTextSize});
-  face.Add<StayOnScreen>({.canvas = sign.Get<Canvas>(),
-                          .halfWidth = size.x / 2 + 30,
-                          .group = face.Add<CanvasGroup>()});
-  KeepBetweenBars(sign);
+  KeepReadable(face, WorldText::Kind::Sign);
   return sign;
 }
 
@@ -84,8 +80,13 @@ void ModelTerminal(MeshBuilder& mesh) {
 GameObject& AddTerminal(GameObject& root) {
   GameObject& terminal = root.AddChild("Upgrade terminal", kTerminal);
   AddModel(terminal, "terminal", ModelTerminal);
-  AddBlock(root, kTerminal, kTerminalSize);
-  AddStandingTrigger(terminal, kStationPadSize / 2 - 0.2F, kStationPad);
+  // Out to the wall, past the plant behind it, so that there is no gap to be caught in.
+  const float east = kTerminal.x + kTerminalSize.x / 2;
+  AddBlock(root, {(kWest + east) / 2, 0, kTerminal.z}, {east - kWest, kTerminalSize.y});
+  // The whole pad as drawn. The proxy trails the head and stays where the body stopped, while the
+  // head sways back over the feet: a creature let go on a corner may end with its proxy just off
+  // it.
+  AddStandingTrigger(terminal, kStationPadSize / 2, kStationPad);
 
   GameObject& dial = AddBillboard(terminal, "Dial", {0, 2, 0}, {150, 150});
   AddImage(dial, "face", Stretched(), {.color = kInk, .radius = kRound});

@@ -34,7 +34,7 @@ constexpr Vec3 kTagOffset =
 
 Image& AddTag(GameObject& parent, Vec2 size, Color color) {
   GameObject& tag = AddBillboard(parent, "Tag", kTagOffset, size);
-  KeepBetweenBars(tag);
+  KeepReadable(tag, WorldText::Kind::Mark);
   return AddImage(tag, "pill", Stretched(),
                   {.color = color,
                    .radius = kRound,

@@ -79,6 +79,9 @@ void BuildMainScene() {
   AddLevelFlow({canvas});
   AddCameraRig();
   AddGameCore(play, root.Add<CanvasGroup>());
+  // A level's hints stay above its "Drag to climb" card, and clear of the thumb on the joystick.
+  AddTextKeeper(
+      {.floors = {play.tutorialPopup}, .joysticks = {play.joystickFixed, play.joystickFloat}});
   AddInterstitialRules();
 }
 

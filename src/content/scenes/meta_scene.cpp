@@ -35,6 +35,8 @@ constexpr float kCameraPitch = 50;
 constexpr float kCameraDistance = 42;
 /// The view is centred a little north of the creature, where what it stands in front of is.
 constexpr Vec3 kCameraFocus{0, 0, 1};
+/// Of the body, over the floor that the player's trigger stands on.
+constexpr float kCreatureMiddle = 1.2F;
 
 void AddCamera() {
   GameObject& rig = CreateObject("Camera rig", plan::kSpawn);
@@ -46,12 +48,12 @@ void AddCamera() {
   rig.Add<Lighting>(Lighting::Overhead());
 }
 
-void AddPlayer(GameObject& canvas) {
+meta::GameCoreMeta& AddPlayer(GameObject& canvas) {
   GameObject& core = CreateObject("Game core");
-  core.Add<meta::GameCoreMeta>(
+  return core.Add<meta::GameCoreMeta>(
       {.playerController = AddPlayerProxy(CreateObject("Player", plan::kSpawn * Vec3(1, 0, 1))),
        .joystick = AddJoystick(CreateCanvas("Joystick canvas", theme::kJoystickOrder),
-                               JoystickKind::Floating),
+                               JoystickKind::Floating, kFactoryStickHeight),
        .spawnTransform = core.AddChild("Spawn", plan::kSpawn, LookRotation(kRight)),
        .canvasGroup = canvas.Add<CanvasGroup>()});
 }
@@ -91,7 +93,16 @@ void BuildMetaScene() {
   auto& exitButton = AddExitButton(hud);
   auto& upgradePanel = AddUpgradePanel(canvas, *data.statsInfo, hud.Add<CanvasGroup>());
 
-  AddPlayer(canvas);
+  PutBesideTheStick({buildPanel.gameObject().Get<RectTransform>(),
+                     pointer.config.buttonPointer->Get<RectTransform>()});
+  const auto& player = AddPlayer(canvas).config;
+  // Over the world lie the build panel, the hand that points at it, the money's pop-ups and the
+  // thumb on the joystick.
+  AddTextKeeper(
+      {.clearOf = {buildPanel.gameObject(), pointer.config.buttonPointer, popups.gameObject()},
+       .joysticks = {player.joystick},
+       .creature =
+           player.playerController->gameObject().AddChild("Middle", {0, kCreatureMiddle, 0})});
   pointer.SetButtonPointerText(data.tutorialScript.buttonText);
   AddTutorialStages(tutorial, data.tutorialScript, stations, zones);
 

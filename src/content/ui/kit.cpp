@@ -5,7 +5,6 @@
 #include "common/ui/popup.h"
 #include "content/ui/idle_motion.h"
 #include "content/ui/modal_shade.h"
-#include "gameplay/hints/hint_band.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/joystick.h"
@@ -28,11 +27,14 @@ GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosit
   return root;
 }
 
-HintBand& KeepBetweenBars(GameObject& widget, bool slides) {
-  return widget.Add<HintBand>({.canvasGroup = widget.Add<CanvasGroup>(),
-                               .top = kTopBarDepth,
-                               .corner = kTopCornerArea,
-                               .slides = slides});
+WorldText& KeepReadable(GameObject& widget, WorldText::Kind kind) {
+  return widget.Add<WorldText>({.kind = kind, .group = widget.Add<CanvasGroup>()});
+}
+
+WorldTextKeeper& AddTextKeeper(WorldTextKeeper::Config clearOf) {
+  clearOf.top = kTopBarDepth;
+  clearOf.corner = kTopCornerArea;
+  return CreateObject("World text").Add<WorldTextKeeper>(std::move(clearOf));
 }
 
 Image& AddImage(GameObject& parent, std::string name, const Layout& layout, Image::Config image) {
@@ -131,17 +133,18 @@ Slider& AddProgressBar(GameObject& parent, const Layout& layout, Color color) {
   return track.Add<Slider>({.fill = fill.gameObject().Get<RectTransform>()});
 }
 
-Joystick& AddJoystick(GameObject& parent, JoystickKind kind) {
+Joystick& AddJoystick(GameObject& parent, JoystickKind kind, float height) {
   const char* name = kind == JoystickKind::Fixed ? "joystick-fixed" : "joystick";
   GameObject& area = AddImage(parent, name, Stretched(), {.color = kClear}).gameObject();
-  GameObject& base = AddImage(area, "base", Anchored(anchor::kBottom, {0, 160}, {156, 156}),
-                              {.color = kWhite,
-                               .radius = kRound,
-                               .border = 4,
-                               .borderColor = kWhite.WithAlpha(0.75F),
-                               .shadow = {.color = kInk.WithAlpha(0.18F)},
-                               .hollow = true})
-                         .gameObject();
+  GameObject& base =
+      AddImage(area, "base", Anchored(anchor::kBottom, {0, height}, Vec2(kStickRing)),
+               {.color = kWhite,
+                .radius = kRound,
+                .border = 4,
+                .borderColor = kWhite.WithAlpha(0.75F),
+                .shadow = {.color = kInk.WithAlpha(0.18F)},
+                .hollow = true})
+          .gameObject();
   Image& handle =
       AddImage(base, "handle", Centered({72, 72}),
                {.radius = kRound,

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "content/ui/theme.h"
+#include "gameplay/hints/world_text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 
 namespace clamber {
 
-class HintBand;
 class Joystick;
 class Slider;
 enum class JoystickKind;
@@ -22,10 +22,13 @@ GameObject& CreateCanvas(std::string name, int sortOrder = theme::kScreenOrder);
 /// A world canvas of `size` units, 100 of them to a world unit.
 GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosition, Vec2 size);
 
-/// Keeps a world canvas, or a widget in one, from passing under the top row or the banner. A widget
-/// slides along its canvas to keep clear, unless told only to fade. The band fades the widget by
-/// the group that it answers with.
-HintBand& KeepBetweenBars(GameObject& widget, bool slides = true);
+/// Has the scene's text keeper keep a world canvas, or a widget in one, readable, by a group of its
+/// own.
+WorldText& KeepReadable(GameObject& widget, WorldText::Kind kind);
+
+/// Keeps the scene's world text clear of the top row, the Skip corner and the banner, and of what
+/// it is told to add to them.
+WorldTextKeeper& AddTextKeeper(WorldTextKeeper::Config clearOf);
 
 Image& AddImage(GameObject& parent, std::string name, const Layout& layout, Image::Config image);
 Image& AddSprite(GameObject& parent, const Layout& layout, Sprite sprite);
@@ -68,7 +71,11 @@ Label& AddCounter(GameObject& parent, std::string name, const Layout& layout, Sp
 /// A capsule that fills from the left. A caption can be added to its object.
 Slider& AddProgressBar(GameObject& parent, const Layout& layout, Color color = theme::kGreen);
 
+/// How high over the bottom of the screen a joystick's ring rests, and its size.
+inline constexpr float kStickHeight = 160;
+inline constexpr float kStickRing = 156;
+
 /// Takes touches anywhere in `parent`.
-Joystick& AddJoystick(GameObject& parent, JoystickKind kind);
+Joystick& AddJoystick(GameObject& parent, JoystickKind kind, float height = kStickHeight);
 
 }  // namespace clamber

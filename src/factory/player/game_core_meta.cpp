@@ -58,7 +58,7 @@ void GameCoreMeta::OnStart() {
 
 void GameCoreMeta::OnUpdate() {
   if (!canInput) return;
-  BodyMover& body = *PlayerData::playerMover;
+  BodyMoverMeta& body = *_body;
 
   const Vec2 stick = config.joystick->direction();
   const bool steering = SqrLength(stick) > BodyMoverMeta::kMinSqrSteering;
@@ -66,20 +66,16 @@ void GameCoreMeta::OnUpdate() {
   if (!steering) {
     _stepTimer.Rest(body, config.movePeriod);
     _restTime += Time::delta();
-    auto* walker = dynamic_cast<BodyMoverMeta*>(&body);
-    if (walker != nullptr && _restTime > config.movePeriod) {
+    if (_restTime > config.movePeriod) {
       _restTime = 0;
-      walker->GatherLimbs(config.movePeriod);
+      body.GatherLimbs(config.movePeriod);
     }
     return;
   }
   _restTime = 0;
   const GameObject& view = _camera->gameObject();
   const Vec3 ahead = Normalized(view.forward() * Vec3(1, 0, 1));
-  PlayerData::moveDirection = view.right() * stick.x + ahead * stick.y;
-  if (auto* walker = dynamic_cast<BodyMoverMeta*>(&body)) {
-    PlayerData::moveDirection = walker->SlideAlongSolids(PlayerData::moveDirection);
-  }
+  PlayerData::moveDirection = body.SlideAlongSolids(view.right() * stick.x + ahead * stick.y);
   MoveBodies(PlayerData::moveDirection, body);
 }
 
@@ -88,6 +84,10 @@ Routine GameCoreMeta::MovePlayerRoutine() {
 
   const Ref<BodyMover> body = SpawnPlayer(PlayerData::shopManager->selectedSkin().config.prefabMeta,
                                           config.spawnTransform->pose());
+  // Every skin's factory template walks with this body; the cast is made once, here.
+  auto* walker = dynamic_cast<BodyMoverMeta*>(body.get());
+  if (walker == nullptr) throw InvalidOperationError("The skin's factory template does not walk");
+  _body = *walker;
   GameObject& hand = body->balls().front()->gameObject();
   GameObject& foodPivot = config.playerController->foodPivotPoint();
   foodPivot.SetPosition(hand.position() + kUp * kFoodAboveHand);

@@ -13,6 +13,7 @@ class Joystick;
 
 namespace clamber::meta {
 
+class BodyMoverMeta;
 class PlayerController;
 
 class GameCoreMeta final : public Component {
@@ -47,6 +48,7 @@ class GameCoreMeta final : public Component {
   Routine MovePlayerRoutine();
 
   Ref<Camera> _camera;
+  Ref<BodyMoverMeta> _body;  ///< The spawned creature, once it has walked in.
   StepTimer _stepTimer;
   float _restTime = 0;  ///< Since the last limb was gathered in, while the stick is let go.
 };

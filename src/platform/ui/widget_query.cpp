@@ -54,6 +54,13 @@ std::vector<WidgetInfo> VisibleWidgets() {
       const bool tappable = handler->interactable() && PressTargetAt(rect.center()) == &object;
       widgets.push_back({object.name(), rect, TextWithin(object), tappable, ShowsItself(object),
                          IsCut(whole, rect)});
+      // The thumb on it hides what lies under its ring.
+      const auto* stick = object.Find<Joystick>();
+      if (stick != nullptr && stick->held() && stick->config.base) {
+        const Placement ring = PlacementOf(stick->config.base->gameObject());
+        widgets.push_back(
+            {.name = "stick-ring", .rect = ring.screenRect().Intersection(ring.clip)});
+      }
     } else if (object.Find<TextPanel>() != nullptr) {
       widgets.push_back({.name = object.name(),
                          .rect = rect,

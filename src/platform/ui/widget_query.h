@@ -27,7 +27,8 @@ struct WidgetInfo {
   bool clipped = false;   ///< Part of it is cut off, by the screen's edge or a scrolling view.
 };
 
-/// Every pointer handler, text panel and label outside them that is on the screen, back to front.
+/// Every pointer handler, text panel and label outside them that is on the screen, back to front,
+/// and after a joystick that a thumb holds its ring, as "stick-ring".
 std::vector<WidgetInfo> VisibleWidgets();
 
 /// The visible widget of that name; of several, a tappable one if there is any.

@@ -1,20 +1,44 @@
-// Holds the factory's tutorial, followed at each screen size, to captions that nothing covers and
-// that cover nothing.
+// Holds the factory's tutorial, followed at each screen size, to captions that nothing covers, that
+// cover nothing, that are there to read on the way to each target, and that leave the creature in
+// sight.
+#include <map>
+
 #include <fmt/core.h>
 
 #include "common/player_data.h"
 #include "e2e/covered_text.h"
 #include "e2e/factory/factory_test.h"
+#include "factory/tutorial/tutorial_pointer.h"
+#include "factory/tutorial/world_pointer.h"
 #include "gameplay/character/body_mover.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/widget_query.h"
 
 namespace clamber::playtest {
 namespace {
 
-class FactoryTextTest : public FactoryTest, public testing::WithParamInterface<Vec2Int> {};
+/// What was seen of one stage's caption, frame by frame.
+struct StageSight {
+  int frames = 0;
+  int onTheWay = 0;  ///< With the target on the screen, and the player not yet on it.
+  int read = 0;      ///< Of those, with the caption shown.
+  int overCreature = 0;
+};
 
-TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) {
+class FactoryTextTest : public FactoryTest, public testing::WithParamInterface<Vec2Int> {
+ protected:
+  /// Follows the tutorial at the size, by the way points or with `thumb`, and holds what is seen to
+  /// it.
+  void FollowAndLook(Thumb* thumb);
+};
+
+void FactoryTextTest::FollowAndLook(Thumb* thumb) {
   driver.Resize(GetParam());
   Arrive(6);
+  const auto& pointer = *FindFirst<meta::TutorialPointer>();
+  const Canvas& marker = *pointer.config.worldPointer->config.canvas;
+  const auto inHall = [] { return tutorialStage() != kTutorialOver && !Driver::Sees("close"); };
   // Its last stage is the way out, past which the menu is shown.
   CoveredTextWatch watch(
       driver,
@@ -24,12 +48,82 @@ TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) {
                            tutorialStage(), at.x, at.z);
       },
       // The upgrades' card hides the hall behind it.
-      [] { return tutorialStage() != kTutorialOver && !Driver::Sees("close"); });
+      inHall);
+  std::map<int, StageSight> sights;
+  watch.AlsoEachFrame([&] {
+    if (!inHall()) return;
+    StageSight& sight = sights[tutorialStage()];
+    ++sight.frames;
+    const std::optional<WidgetInfo> caption = FindWidget("tutorial-text");
+    const Camera& camera = *Camera::main();
+    const Vec3 middle = camera.WorldToScreenPoint(PlayerData::playerMover->GetMeanPosition(false));
+    if (caption && caption->rect.Contains(Vec2(middle))) ++sight.overCreature;
+    const GameObject* target = pointer.target();
+    if (target == nullptr || !marker.enabled()) return;
+    if (!meta::TutorialPointer::IsTargetVisible(camera.WorldToScreenPoint(target->position()))) {
+      return;
+    }
+    ++sight.onTheWay;
+    if (caption) ++sight.read;
+  });
   watch.Look();
   // A new player wanders before following: the first stage's caption stays up meanwhile.
   ASSERT_NO_THROW(CarryFood(driver));
-  ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kTutorialOver));
+  ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kTutorialOver, thumb));
   for (const std::string& fault : watch.faults()) ADD_FAILURE() << fault;
+  for (const auto& [stage, sight] : sights) {
+    // A stage that the player finds done on the spot has nothing to read on the way.
+    if (sight.onTheWay > 0) {
+      EXPECT_GE(sight.read, 0.9F * static_cast<float>(sight.onTheWay))
+          << "stage " << stage << "'s caption was shown in " << sight.read << " of "
+          << sight.onTheWay << " frames on the way to its target";
+    }
+    EXPECT_LE(sight.overCreature, sight.frames / 10)
+        << "stage " << stage << "'s caption lay over the creature's middle in "
+        << sight.overCreature << " of " << sight.frames << " frames";
+  }
+}
+
+TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileTheTutorialIsFollowed) { FollowAndLook(nullptr); }
+
+// Headed straight for each target, the creature passes under and over the captions and signs.
+TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileAWobblingThumbFollowsTheTutorial) {
+  Thumb thumb(11);
+  FollowAndLook(&thumb);
+}
+
+bool Overlap(const WidgetInfo& a, const WidgetInfo& b) {
+  return !a.rect.Intersection(b.rect).empty();
+}
+
+// The thumb on the joystick hides what lies under its ring. The caption moves off it, so that the
+// stage's words stay in view; a sign, which cannot move, gives way until the thumb is off it.
+TEST_F(FactoryTest, TextGivesWayToTheThumbOnTheJoystick) {
+  Arrive(6);
+  driver.StepSeconds(0.5F);
+  for (const std::string_view name : {"tutorial-text", "sign"}) {
+    SCOPED_TRACE(name);
+    const std::optional<WidgetInfo> text = FindWidget(name);
+    ASSERT_TRUE(text) << "the opening view shows it";
+    // Pressed on it, the floating joystick's ring comes up over it; pushed only a little.
+    driver.TouchDown(text->rect.center());
+    driver.Step(2);
+    driver.TouchMove(text->rect.center() + Vec2(2, 0));
+    driver.Step(2);
+    const std::optional<WidgetInfo> ring = FindWidget("stick-ring");
+    ASSERT_TRUE(ring) << "the ring is listed while the thumb holds it";
+    const std::optional<WidgetInfo> moved = FindWidget(name);
+    if (name == "tutorial-text") {
+      ASSERT_TRUE(moved) << "the caption stays in view";
+      EXPECT_FALSE(Overlap(*moved, *ring));
+    } else {
+      EXPECT_FALSE(moved && Overlap(*moved, *ring)) << "the sign is shown under the ring";
+    }
+    driver.TouchUp();
+    driver.Step(2);
+    EXPECT_FALSE(Driver::Sees("stick-ring"));
+    EXPECT_TRUE(driver.StepUntil([name] { return Driver::Sees(name); }, 0.5F));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryTextTest, testing::ValuesIn(kScreenSizes), SizeName);

@@ -28,7 +28,7 @@ inline constexpr Vec3 kServicePoint{1.9F, 0, 0};
 /// Where each station serves the player's proxy, from its origin: the pad and then some, for the
 /// player stops where it likes along the counter. Wider than the pad by more than the lean of a
 /// body that stops; they keep the proxy's width from one another and from the terminal's pad.
-inline constexpr Bounds kGeneratorServingArea{{0, 1, -2.2F}, {2.5F, 1, 1.6F}};
+inline constexpr Bounds kGeneratorServingArea{{0, 1, -2.2F}, {2.3F, 1, 1.6F}};
 /// The same box reaches back to the employees' service point, so that a visit is one contact.
 inline constexpr Bounds kDistributorServingArea{{0, 1, -1.6F}, {2.5F, 1, 2.2F}};
 

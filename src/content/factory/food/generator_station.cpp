@@ -92,9 +92,9 @@ meta::FoodGenerator& AddFoodGenerator(GameObject& station) {
   AddModel(station, conveyor);
 
   GameObject& dial = AddBillboard(station, "Dial", {0.4F, 2.5F, 0.6F}, Vec2(124));
-  // The generator fades the dial in and out; the bars and the tutorial's caption, its face.
+  // The generator fades the dial in and out; the text keeper, its face.
   GameObject& face = AddWidget(dial, "Dial face");
-  KeepBetweenBars(face, false);
+  KeepReadable(face, WorldText::Kind::Mark);
   AddImage(face, "rim", Stretched(), {.color = theme::kInk, .radius = kRound});
   Image& fill =
       AddImage(face, "fill", Stretched(7),

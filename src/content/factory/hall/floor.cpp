@@ -51,18 +51,26 @@ void PaintFloor(MeshBuilder& mesh) {
 
 /// Fills the strips between the outer machines and the walls.
 void AddFurniture(GameObject& root) {
-  constexpr float kX = kEast - 1.05F;
+  constexpr float kFurnitureWidth = 2.1F;
+  constexpr float kFurnitureDepth = 2.4F;
+  constexpr float kX = kEast - kFurnitureWidth / 2;
   int piece = 0;
   for (int zone = 0; zone < kZoneCount; ++zone, ++piece) {
     for (const float x : {-kX, kX}) {
       const Furniture& furniture = kFurniture.at(piece++ % kFurniture.size());
       const Vec3 at{x, 0, Machine(zone, 0).z};
       AddModel(root, furniture.name, furniture.model, at);
-      AddBlock(root, at, {2.1F, 2.4F});
+      AddBlock(root, at, {kFurnitureWidth, kFurnitureDepth});
+      // The gap to the machine beside it is too narrow to pass, and would catch the creature.
+      const float inner = kX - kFurnitureWidth / 2;
+      const float machine = kPlotX.back();
+      AddBarrier(root, {Sign(x) * (inner + machine) / 2, 0, at.z},
+                 {inner - machine, kFurnitureDepth});
     }
   }
   for (const Vec3& at :
-       {Vec3(kWest + 0.6F, 0, kHubNorth - 0.7F), Vec3(kEast - 0.6F, 0, kHubNorth - 0.7F),
+       // The one in the west fills the gap behind the upgrade terminal.
+       {Vec3(kWest + 0.45F, 0, kHubNorth - 0.7F), Vec3(kEast - 0.6F, 0, kHubNorth - 0.7F),
         Vec3(kWest + 0.6F, 0, kSouth + 0.8F), Vec3(kEast - 0.6F, 0, kSouth + 0.8F)}) {
     AddModel(root, "potted plant", PottedPlant, at);
     AddBlock(root, at, {1, 1});

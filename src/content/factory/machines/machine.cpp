@@ -50,7 +50,10 @@ void BuildMachine(GameObject& root, const MachineSettings& settings) {
   kDesigns.at(kind)(model);
 
   GameObject& display = AddBillboard(root, "Progress", {0, 3, 1.1F}, {210, 50});
-  Slider& bar = AddProgressBar(display, Stretched());
+  // The machine fades the display in and out; the text keeper, its face.
+  GameObject& face = AddWidget(display, "Progress face");
+  KeepReadable(face, WorldText::Kind::Mark);
+  Slider& bar = AddProgressBar(face, Stretched());
 
   root.Add<meta::ProductionFactory>({
       .animator = model.animator(),
@@ -66,7 +69,7 @@ void BuildMachine(GameObject& root, const MachineSettings& settings) {
       .moneyDropMinRadius = 0.2F,
       .moneyDropMaxRadius = 0.7F,
       .progressCanvas = display.Add<CanvasGroup>(),
-      .progressText = AddTitle(display, "job-progress", Stretched(), "", 32),
+      .progressText = AddTitle(face, "job-progress", Stretched(), "", 32),
       .progressSlider = bar,
       .startFX = AddArrivalDust(root),
       .view = view,

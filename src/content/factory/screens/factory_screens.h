@@ -3,11 +3,13 @@
 
 #include <vector>
 
+#include "content/ui/kit.h"
 #include "platform/scene/game_object.h"
 
 namespace clamber {
 
 class CanvasGroup;
+class RectTransform;
 
 namespace meta {
 class BuildButton;
@@ -32,7 +34,19 @@ meta::UpgradePanel& AddUpgradePanel(GameObject& canvas, meta::StatsInfoContainer
 /// The edge arrow and the hand over the build panel, and their marker under `world`.
 meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world);
 
-/// From the bottom of the screen to the middle of the build panel.
-inline constexpr float kBuildPanelHeight = 120;
+/// Where the joystick's ring rests, low enough to leave room above it for the build panel below the
+/// creature.
+inline constexpr float kFactoryStickHeight = 130;
+
+inline constexpr Vec2 kBuildPanelSize{340, 96};
+/// From the bottom of the screen to the middle of the build panel, which stands clear above the
+/// joystick's ring, where the thumb that walks the player onto a pad rests.
+inline constexpr float kBuildPanelHeight =
+    kFactoryStickHeight + kStickRing / 2 + kBuildPanelSize.y / 2 + 12;
+
+/// Moves the build panel and what goes with it from above the joystick's ring to beside it, low on
+/// the screen, where the screen is wide enough: on a short one the panel above the ring would hide
+/// the creature on the pad.
+void PutBesideTheStick(std::vector<Ref<RectTransform>> widgets);
 
 }  // namespace clamber

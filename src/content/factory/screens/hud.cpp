@@ -5,7 +5,10 @@
 #include "factory/money/money_display.h"
 #include "factory/money/screen_particles.h"
 #include "factory/triggers/exit.h"
+#include "platform/core/environment.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 
 namespace clamber {
 namespace {
@@ -18,7 +21,38 @@ Display& AddDisplay(GameObject& canvas, std::string name, int slot, CurrencyType
       {.text = text, .icon = counter.FindChild("icon")->Get<Image>(), .currencyType = currency});
 }
 
+/// Where the ring rests, the panel stands beside it, its bottom edge level with the ring's middle.
+constexpr Vec2 kBesideTheStick{kStickRing / 2 + 24 + kBuildPanelSize.x / 2,
+                               kFactoryStickHeight + kBuildPanelSize.y / 2 - kBuildPanelHeight};
+
+class BesideTheStick final : public Component {
+ public:
+  struct Config {
+    std::vector<Ref<RectTransform>> widgets;
+  } config;
+
+ private:
+  void OnStart() override {
+    for (const Ref<RectTransform>& widget : config.widgets)
+      _homes.push_back(widget->config.position);
+  }
+
+  void OnLateUpdate() override {
+    const float halfWidth = static_cast<float>(Screen::size().x) / Canvas::screenScale() / 2;
+    const bool beside = halfWidth >= kBesideTheStick.x + kBuildPanelSize.x / 2 + theme::kMargin;
+    for (std::size_t i = 0; i < _homes.size(); ++i) {
+      config.widgets[i]->config.position = _homes[i] + (beside ? kBesideTheStick : Vec2());
+    }
+  }
+
+  std::vector<Vec2> _homes;
+};
+
 }  // namespace
+
+void PutBesideTheStick(std::vector<Ref<RectTransform>> widgets) {
+  CreateObject("Build panel place").Add<BesideTheStick>({std::move(widgets)});
+}
 
 std::vector<Ref<meta::CurrencyDisplay>> AddCurrencyDisplays(GameObject& canvas) {
   auto& dolls = AddDisplay<meta::CurrencyDisplay>(canvas, "dolls", 1, CurrencyType::Doll);
@@ -36,12 +70,11 @@ meta::ExitButton& AddExitButton(GameObject& canvas) {
 }
 
 meta::BuildButton& AddBuildPanel(GameObject& canvas) {
-  constexpr Vec2 kSize{340, 96};
-  GameObject& panel =
-      AddWidget(canvas, "Build panel", Anchored(anchor::kBottom, {0, kBuildPanelHeight}, kSize));
+  GameObject& panel = AddWidget(canvas, "Build panel",
+                                Anchored(anchor::kBottom, {0, kBuildPanelHeight}, kBuildPanelSize));
 
-  const PriceButton paid = AddPriceButton(panel, "build", Centered(kSize), "Build", {});
-  auto& video = AddRewardButton(panel, "build-video", Centered(kSize), "Build free");
+  const PriceButton paid = AddPriceButton(panel, "build", Centered(kBuildPanelSize), "Build", {});
+  auto& video = AddRewardButton(panel, "build-video", Centered(kBuildPanelSize), "Build free");
   paid.button.config.jumpOnEnable = true;
   video.gameObject().Get<BlobButton>().config.jumpOnEnable = true;
 

@@ -14,7 +14,6 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/hazards/area_force.h"
 #include "gameplay/hazards/pit_darkness.h"
-#include "gameplay/hints/hint_band.h"
 #include "gameplay/hints/hint_trigger.h"
 #include "gameplay/tags.h"
 #include "platform/animation/easing.h"
@@ -140,7 +139,7 @@ Template ReadHint(LevelObject& source) {
     GameObject& face = AddWidget(card, fmt::format("hint-{}", ordinal), Stretched());
     AddHintCard(face, text, icon, size * kCanvasUnits);
     face.Add<TextPanel>();
-    KeepBetweenBars(face).config.slidesSideways = true;
+    KeepReadable(face, WorldText::Kind::Hint);
 
     // It would get in the way of the menu and the panels.
     Animate(piece, [card = Ref<GameObject>(card), shown = 0.0F](GameObject&, float) mutable {

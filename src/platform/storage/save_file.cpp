@@ -1,10 +1,14 @@
 #include "platform/storage/save_file.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/run.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/save_problems.h"
+#include "platform/storage/save_writer.h"
 
 namespace clamber {
 namespace {
@@ -29,27 +33,42 @@ json ParseDocument(const std::string& text) {
 struct SaveFile::Document {
   json contents;
   Origin origin;
-  /// The file was found damaged just now, and set aside.
+  /// The file was found damaged and set aside, and that has not been told yet.
   bool isDamaged = false;
+  /// This run has saved it, so that the writer may be at work on the file.
+  bool isWritten = false;
+};
+
+struct SaveFile::Documents {
+  std::map<std::string, Document, std::less<>> byPath;
 };
 
 bool SaveFile::Read(std::string_view key, const Transfer& read) const {
   try {
-    Document document = ReadDocument();
+    Document& document = Opened();
     for (;;) {
       const auto value = document.contents.find(key);
       if (value == document.contents.end()) {
         // A copy made before anything was saved holds nothing to restore.
         const bool isEmpty = document.contents.empty();
-        if (document.isDamaged) Tell(isEmpty ? Origin::Nothing : document.origin);
+        if (std::exchange(document.isDamaged, false)) {
+          Tell(isEmpty ? Origin::Nothing : document.origin);
+        }
         return false;
       }
       try {
         read(Archive::Reading(*value));
-        if (document.isDamaged) Tell(document.origin);
+        if (std::exchange(document.isDamaged, false)) Tell(document.origin);
         return true;
       } catch (const ArchiveError& damage) {
         const std::string problem = fmt::format("\"{}\": {}", key, damage.what());
+        if (document.isWritten) {
+          // What is on the disk is this run's own text by now, or will be: only the value goes.
+          document.contents.erase(value);
+          Log::Warning("{} is damaged ({}). That value starts afresh.", _path, problem);
+          SaveProblems::Report(_path, SaveProblem::Reset);
+          return false;
+        }
         if (document.origin == Origin::File) {
           SetAside(_path, problem);
           document = ReadCopy();
@@ -58,6 +77,7 @@ bool SaveFile::Read(std::string_view key, const Transfer& read) const {
         }
         // The copy is no better: the defaults it is. An unreadable file has been told already.
         SetAside(CopyPath(_path), problem);
+        document = {json::object(), Origin::Nothing};
         if (!SaveProblems::IsUnreadable(_path)) Tell(Origin::Nothing);
         return false;
       }
@@ -72,15 +92,17 @@ bool SaveFile::Write(std::string_view key, const Transfer& write) const {
   // Whatever the file holds is better than anything that this run could put over it.
   if (SaveProblems::IsUnreadable(_path)) return false;
   try {
-    const Document read = ReadDocument();
-    if (read.isDamaged) Tell(read.origin);
+    Document& document = Opened();
+    if (std::exchange(document.isDamaged, false)) Tell(document.origin);
     if (SaveProblems::IsUnreadable(_path)) return false;
-    json document = read.contents;
-    write(Archive::Writing(document[std::string(key)]));
-    // Syncing is the dearest thing that a frame can do, and a scene saves much that it just loaded.
-    if (document != read.contents) {
-      ReplaceFile(_path, document.dump(kIndent) + '\n', OldText::KeepAsCopy);
-    }
+    const auto old = document.contents.find(key);
+    json value = old == document.contents.end() ? json() : *old;
+    write(Archive::Writing(value));
+    // A scene saves much that it has just loaded.
+    if (old != document.contents.end() && value == *old) return true;
+    document.contents[std::string(key)] = std::move(value);
+    SaveWriter::Write(_path, document.contents.dump(kIndent) + '\n', OldText::KeepAsCopy);
+    document.isWritten = true;
     return true;
   } catch (const std::exception& error) {
     Log::Error("{} could not be saved: {}", _path, error.what());
@@ -90,6 +112,14 @@ bool SaveFile::Write(std::string_view key, const Transfer& write) const {
 
 void SaveFile::ReportOutOfRange() const {
   Log::Warning("{} has a value that is out of range. A sound one is used instead.", _path);
+}
+
+SaveFile::Document& SaveFile::Opened() const {
+  auto& byPath = PerRun<Documents>().byPath;
+  const auto known = byPath.find(_path);
+  if (known != byPath.end()) return known->second;
+  Document read = ReadDocument();
+  return byPath.emplace(_path, std::move(read)).first->second;
 }
 
 SaveFile::Document SaveFile::ReadDocument() const {

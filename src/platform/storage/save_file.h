@@ -1,10 +1,13 @@
 // A save file: one JSON object from key to value. Nothing here throws because of the disk.
 //
-// Each write keeps the text before it as the file's copy. A damaged file is set aside under another
-// name, and reads then go to the copy, or give their defaults if it is damaged too. A file that
-// cannot be read is left alone: its copy or the defaults stand in for it, and it is not written
-// again in that run. Either is logged, and reported once to SaveProblems for the player. A failed
-// write is reported and leaves the old file whole.
+// The file is read once a run, when it is first used, and from then on the document in memory is
+// the one that counts: a save changes it there and hands its text to the SaveWriter, whose thread
+// puts it on the disk. Each write keeps the text before it as the file's copy. A damaged file is
+// set aside under another name, and reads then go to the copy, or give their defaults if it is
+// damaged too. A file that cannot be read is left alone: its copy or the defaults stand in for it,
+// and it is not written again in that run. Either is logged, and reported once to SaveProblems for
+// the player. A failed write leaves the old file whole, and waits with the writer until it can
+// land.
 #pragma once
 
 #include <functional>
@@ -33,7 +36,8 @@ class SaveFile {
     return Find(key, fallback).value_or(fallback);
   }
 
-  /// Keeps the file's other keys, and answers whether the value reached the disk.
+  /// Keeps the file's other keys, and answers whether the value is to be saved: not for a file that
+  /// cannot be read, nor for a value that cannot be written.
   template <class T>
   bool Save(std::string_view key, T value) const {
     return Write(key, [&value](Archive archive) { archive.Value(value); });
@@ -54,7 +58,10 @@ class SaveFile {
 
   enum class Origin { File, Copy, Nothing };
   struct Document;
+  struct Documents;
 
+  /// This run's document of the file, read on first use.
+  [[nodiscard]] Document& Opened() const;
   /// The file, or else its copy, or else an empty object. A damaged one is set aside.
   [[nodiscard]] Document ReadDocument() const;
   [[nodiscard]] Document ReadCopy() const;

@@ -3,12 +3,14 @@
 #include <csignal>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include "platform/core/log.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_problems.h"
+#include "platform/storage/save_writer.h"
 #include "support/app_test.h"
 #include "support/logged.h"
 
@@ -110,6 +112,8 @@ TEST_F(SaveFileTest, EveryKindOfDamageIsSetAsideReportedAndNeverOverwritten) {
     return i == 0 ? "save.json.damaged" : fmt::format("save.json.{}.damaged", i + 1);
   };
   for (std::size_t i = 0; i < damaged.size(); ++i) {
+    // A file is read once a run.
+    Restart();
     dataFolder.Write("save.json", damaged[i]);
     EXPECT_EQ(file.Load("pantry", Pantry{}), Pantry{}) << i;
     EXPECT_FALSE(fs::exists(path)) << i;
@@ -127,18 +131,53 @@ TEST_F(SaveFileTest, AWriteSetsAsideDamageThatNoReadHasSeen) {
   EXPECT_EQ(file.Load("count", 0), 1);
 }
 
-TEST_F(SaveFileTest, AFailedWriteIsReportedAndLeavesTheOldValue) {
+TEST_F(SaveFileTest, AValueThatCannotBeWrittenIsNotSaved) {
   file.Save("weight", 1.0F);
-
-  fs::create_directories(path + ".tmp/in-the-way");
-  EXPECT_FALSE(file.Save("weight", 2.0F));
-  ExpectError("could not be saved");
-  fs::remove_all(path + ".tmp");
-
   EXPECT_FALSE(file.Save("weight", std::numeric_limits<float>::quiet_NaN()));
   ExpectError("finite");
-
   EXPECT_EQ(file.Load("weight", 0.0F), 1);
+  Restart();
+  EXPECT_EQ(file.Load("weight", 0.0F), 1);
+}
+
+TEST_F(SaveFileTest, AFailedSaveWaitsInLineAndLandsOnceItCan) {
+  const std::string other = dataFolder.path() + "/other.json";
+  file.Save("count", 1);
+  fs::create_directories(path + ".tmp/in-the-way");
+  EXPECT_TRUE(file.Save("count", 2));
+  EXPECT_TRUE(SaveFile(other).Save("count", 7));
+  SaveWriter::WaitUntilIdle();
+  RunSeconds(10);
+  SaveWriter::WaitUntilIdle();
+  ExpectError("save.json could not be saved");
+  EXPECT_EQ(SaveWriter::failure(), SaveFailure::InTheWay);
+  EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                  [](const std::string& line) {
+                                    return line.find("could not be saved") != std::string::npos;
+                                  }),
+            1)
+      << "Once, not at each try";
+  EXPECT_EQ(file.Load("count", 0), 2) << "The game goes on with it";
+  EXPECT_FALSE(fs::exists(other)) << "Nothing lands before it";
+
+  fs::remove_all(path + ".tmp");
+  RunSeconds(3);
+  SaveWriter::WaitUntilIdle();
+  RunFrames();
+  EXPECT_EQ(SaveWriter::failure(), SaveFailure::None);
+  EXPECT_EQ(dataFolder.Read("other.json"), "{\n  \"count\": 7\n}\n");
+  Restart();
+  EXPECT_EQ(file.Load("count", 0), 2);
+}
+
+TEST_F(SaveFileTest, ASaveThatStillFailsAtTheEndIsToldAsLost) {
+  fs::create_directories(path + ".tmp/in-the-way");
+  file.Save("count", 1);
+  SaveFile(dataFolder.path() + "/other.json").Save("count", 1);
+  SaveWriter::Finish();
+  ExpectError("save.json could not be saved before quitting");
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_FALSE(fs::exists(dataFolder.path() + "/other.json"));
 }
 
 TEST_F(SaveFileTest, ADiskThatFillsHalfWayLeavesTheOldFileWholeAndNoLitter) {
@@ -153,28 +192,32 @@ TEST_F(SaveFileTest, ADiskThatFillsHalfWayLeavesTheOldFileWholeAndNoLitter) {
 
 TEST_F(SaveFileTest, AProcessKilledInMidWriteLeavesTheOldValue) {
   file.Save("count", 1);
+  // Lands it, and stops the writer's thread, which the child could not have.
+  SaveWriter::Finish();
   const auto dieWhileSaving = [this] {
     std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
     const FullDisk disk;
     file.Save("count", 2);
+    SaveWriter::WaitUntilIdle();
   };
   EXPECT_EXIT(dieWhileSaving(), testing::KilledBySignal(SIGKILL), "");
   ASSERT_TRUE(fs::exists(path + ".tmp"));
 
+  Restart();
   EXPECT_EQ(file.Load("count", 0), 1);
   EXPECT_TRUE(file.Save("count", 3));
   EXPECT_EQ(file.Load("count", 0), 3);
 }
 
 TEST_F(SaveFileTest, EachSaveKeepsTheTextBeforeItAsTheCopy) {
-  const std::string copy = CopyPath(path);
+  const auto copy = [this] { return nlohmann::json::parse(dataFolder.Read("save.json.bak")); };
   file.Save("count", 1);
-  EXPECT_FALSE(fs::exists(copy));
+  SaveWriter::WaitUntilIdle();
+  EXPECT_FALSE(fs::exists(CopyPath(path)));
   file.Save("count", 2);
-  EXPECT_EQ(SaveFile(copy).Load("count", 0), 1);
+  EXPECT_EQ(copy(), (nlohmann::json{{"count", 1}}));
   file.Save("other", 5);
-  EXPECT_EQ(SaveFile(copy).Load("count", 0), 2);
-  EXPECT_FALSE(SaveFile(copy).KeyExists("other"));
+  EXPECT_EQ(copy(), (nlohmann::json{{"count", 2}}));
   EXPECT_TRUE(SaveProblems::Take().empty());
 }
 
@@ -199,6 +242,7 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToItsCopyOrElseToTheDefaults) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{} with the copy {}", each.file, each.copy.value_or("missing")));
+    Restart();
     for (const auto& entry : fs::directory_iterator(dataFolder.path())) fs::remove(entry);
     dataFolder.Write("save.json", each.file);
     if (each.copy) dataFolder.Write("save.json.bak", *each.copy);
@@ -231,6 +275,7 @@ TEST_F(SaveFileTest, AWriteThatFindsDamageFirstTellsItToo) {
 TEST_F(SaveFileTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
   for (const bool hasCopy : {true, false}) {
     SCOPED_TRACE(hasCopy ? "with a copy" : "without a copy");
+    Restart();
     fs::remove_all(path);
     fs::remove(CopyPath(path));
     fs::create_directories(path + "/inside");

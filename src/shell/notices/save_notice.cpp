@@ -41,12 +41,18 @@ std::string Sentence(SaveProblem problem, const std::string& what, bool isPlural
     case SaveProblem::Restored:
       return fmt::format("Your {} could not be read, so {} {} restored from {} last save.", what,
                          it, isPlural ? "were" : "was", isPlural ? "their" : "its");
+    case SaveProblem::Missing:
+      return fmt::format("Your {} {} missing, so {} {} restored from {} last save.", what,
+                         isPlural ? "were" : "was", it, isPlural ? "were" : "was",
+                         isPlural ? "their" : "its");
     case SaveProblem::Reset:
       return fmt::format("Your {} could not be read, so {} {} afresh.", what, it,
                          isPlural ? "start" : "starts");
     case SaveProblem::Unreadable:
       return fmt::format("Your {} cannot be read, so {} will not be saved until {} can be read.",
                          what, it, isPlural ? "their files" : "its file");
+    case SaveProblem::Blocked:
+      return fmt::format("Your {} can't be saved: a folder is in the way.", what);
   }
   return {};
 }
@@ -56,8 +62,8 @@ std::string Sentence(SaveProblem problem, const std::string& what, bool isPlural
 std::string SaveNotice::Words(const std::vector<SaveProblemReport>& reports,
                               const std::vector<SavedThing>& things) {
   std::string notice;
-  for (const SaveProblem problem :
-       {SaveProblem::Restored, SaveProblem::Reset, SaveProblem::Unreadable}) {
+  for (const SaveProblem problem : {SaveProblem::Restored, SaveProblem::Missing, SaveProblem::Reset,
+                                    SaveProblem::Unreadable, SaveProblem::Blocked}) {
     std::vector<std::string> words;
     bool isPlural = false;
     for (const SaveProblemReport& report : reports) {

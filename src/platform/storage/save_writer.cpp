@@ -97,6 +97,8 @@ struct SaveWriter::State {
       std::optional<std::system_error> error;
       try {
         ReplaceFile(first.path, first.text, first.old);
+      } catch (const InTheWayError& failed) {
+        error = std::system_error(failed.code(), "the folder " + failed.path() + " is in the way");
       } catch (const std::system_error& failed) {
         error = failed;
       } catch (const std::exception& failed) {

@@ -41,6 +41,10 @@ std::string Sentence(SaveProblem problem, const std::string& what, bool isPlural
     case SaveProblem::Restored:
       return fmt::format("Your {} could not be read, so {} {} restored from {} last save.", what,
                          it, isPlural ? "were" : "was", isPlural ? "their" : "its");
+    case SaveProblem::Missing:
+      return fmt::format("Your {} {} missing, so {} {} restored from {} last save.", what,
+                         isPlural ? "were" : "was", it, isPlural ? "were" : "was",
+                         isPlural ? "their" : "its");
     case SaveProblem::Reset:
       return fmt::format("Your {} could not be read, so {} {} afresh.", what, it,
                          isPlural ? "start" : "starts");
@@ -57,7 +61,7 @@ std::string SaveNotice::Words(const std::vector<SaveProblemReport>& reports,
                               const std::vector<SavedThing>& things) {
   std::string notice;
   for (const SaveProblem problem :
-       {SaveProblem::Restored, SaveProblem::Reset, SaveProblem::Unreadable}) {
+       {SaveProblem::Restored, SaveProblem::Missing, SaveProblem::Reset, SaveProblem::Unreadable}) {
     std::vector<std::string> words;
     bool isPlural = false;
     for (const SaveProblemReport& report : reports) {

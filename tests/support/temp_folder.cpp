@@ -10,7 +10,10 @@
 
 namespace clamber {
 
-TempFolder::TempFolder() : _path(std::filesystem::temp_directory_path() / "clamber-XXXXXX") {
+TempFolder::TempFolder(const std::string& parent)
+    : _path((parent.empty() ? std::filesystem::temp_directory_path()
+                            : std::filesystem::path(parent)) /
+            "clamber-XXXXXX") {
   if (mkdtemp(_path.data()) == nullptr) throw std::runtime_error("Cannot make " + _path);
 }
 

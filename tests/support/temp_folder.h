@@ -7,7 +7,8 @@ namespace clamber {
 /// A new, empty folder that is removed with all it holds.
 class TempFolder {
  public:
-  TempFolder();
+  /// In `parent`, or else in TMPDIR.
+  explicit TempFolder(const std::string& parent = {});
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   ~TempFolder();

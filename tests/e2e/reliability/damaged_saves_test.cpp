@@ -1,16 +1,20 @@
 // A well-played data folder with one thing wrong with it at a time.
 
 #include <csignal>
+#include <fstream>
 #include <set>
 
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <nlohmann/json.hpp>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "platform/storage/save_writer.h"
 #include "platform/ui/widget_query.h"
+#include "playtest/bot/bot.h"
 #include "playtest/grand_tour.h"
 #include "playtest/journeys.h"
 #include "soak/checks.h"
@@ -367,6 +371,71 @@ TEST_F(WellPlayedTest, AFullDiskIsReportedAndLeavesEveryFileAsItWas) {
 
 TEST_F(WellPlayedTest, AReadOnlyFolderIsReportedAndLeavesEveryFileAsItWas) {
   ExpectPlayableBehind<ReadOnlyFolder>(played);
+}
+
+/// A small disk of its own on the folder, filled to the last byte. Where the machine lets no test
+/// mount one, no file of this process may grow instead.
+class FilledDisk {
+ public:
+  explicit FilledDisk(const TempFolder& folder) : _folder(folder.path()) {
+    if (mount("clamber-test", _folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m") != 0) {
+      _limit.emplace(folder);
+    }
+  }
+  FilledDisk(const FilledDisk&) = delete;
+  FilledDisk& operator=(const FilledDisk&) = delete;
+  ~FilledDisk() {
+    if (!_limit) umount2(_folder.c_str(), MNT_DETACH);
+  }
+
+  void Fill() {
+    if (_limit) return;
+    std::ofstream filler(_folder + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), std::ssize(block))) {
+    }
+  }
+
+  void MakeRoom() {
+    _limit.reset();
+    fs::remove(_folder + "/filler");
+  }
+
+ private:
+  std::string _folder;
+  std::optional<FullDisk> _limit;
+};
+
+TEST_F(WellPlayedTest, ALevelWonOnAFullDiskIsSavedOnceThereIsRoom) {
+  const TempFolder folder;
+  FilledDisk disk(folder);
+  WriteJsonFiles(folder, played);
+  disk.Fill();
+  Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+  ReachMenu(driver);
+  const int level = Driver::state().playerLevel;
+  {
+    const NoticeWatch watch(driver);
+    ASSERT_EQ(PlayLevel(driver).outcome, playtest::BotOutcome::Won);
+    driver.WaitFor("next");
+    EXPECT_EQ(SaveWriter::failure(), SaveFailure::DiskFull);
+    EXPECT_THAT(watch.texts, Contains("Your progress can't be saved: the disk is full."));
+    EXPECT_TRUE(Driver::Sees("save-notice"));
+
+    // With no further change: the writer tries again by itself.
+    disk.MakeRoom();
+    driver.StepSeconds(4);
+    EXPECT_FALSE(Driver::Sees("save-notice")) << "It goes once saves land again";
+  }
+  EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                  [](const std::string& line) {
+                                    return line.find("could not be saved") != std::string::npos;
+                                  }),
+            1)
+      << "Once, not at each try";
+  driver.Restart();
+  ReachMenu(driver);
+  EXPECT_EQ(Driver::state().playerLevel, level + 1);
 }
 
 }  // namespace

@@ -90,10 +90,11 @@ struct SaveWriter::State {
       wake.wait(lock, [this] { return isStopping || !isIdle(); });
       if (isIdle()) return;
       mayTryAgain = false;
-      Pending& first = waiting.front();
-      first.isBeingWritten = true;
+      // A copy: while it is written, newer saves may come, and too many of them may compact the
+      // line. The first save stays first all the same.
+      waiting.front().isBeingWritten = true;
+      const Pending first = waiting.front();
       lock.unlock();
-      // Nothing else touches the first save while it is being written.
       std::optional<std::system_error> error;
       try {
         ReplaceFile(first.path, first.text, first.old);
@@ -105,11 +106,12 @@ struct SaveWriter::State {
         error = std::system_error(EIO, std::generic_category(), failed.what());
       }
       lock.lock();
-      first.isBeingWritten = false;
+      waiting.front().isBeingWritten = false;
       if (error) {
         const SaveFailure failure = Classify(error->code());
-        if (!isFailing || failure != lastFailure)
+        if (!isFailing || failure != lastFailure) {
           news.push_back({first.path, failure, error->what()});
+        }
         isFailing = true;
         lastFailure = failure;
         lastProblem = error->what();
@@ -124,7 +126,7 @@ struct SaveWriter::State {
 
   /// Keeps the newest text of each file, where it stands in line. The save being written stays.
   void Compact() {
-    std::set<std::string_view> seen;
+    std::set<std::string> seen;
     std::deque<Pending> kept;
     for (auto save = waiting.rbegin(); save != waiting.rend(); ++save) {
       if (!seen.insert(save->path).second && !save->isBeingWritten) continue;

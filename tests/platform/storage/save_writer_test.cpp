@@ -31,5 +31,24 @@ TEST_F(SaveWriterTest, ANewerTextTakesThePlaceOfAnOlderOneOnlyIfNothingCameBetwe
   EXPECT_THAT(writes.Take(), ElementsAre("first", "coins", "buildings", "coins", "buildings"));
 }
 
+TEST_F(SaveWriterTest, SoManyWaitingThatEachFileKeepsOnlyItsNewest) {
+  const auto path = [this](const char* name) { return dataFolder.path() + "/" + name; };
+  const WriteWatcher writes(dataFolder.path());
+  fs::create_directories(path("first.tmp/in-the-way"));
+  SaveWriter::Write(path("first"), "1", OldText::Drop);
+  const std::string large(std::size_t{1} << 20, ' ');
+  for (int i = 0; i < 9; ++i) {
+    SaveWriter::Write(path(i % 2 == 0 ? "coins" : "buildings"), std::to_string(i) + large,
+                      OldText::KeepAsCopy);
+  }
+  fs::remove_all(path("first.tmp"));
+  SaveWriter::Finish();
+  ExpectError("first could not be saved");
+  // Eight of them were too many; the ninth waits behind what they left.
+  EXPECT_THAT(writes.Take(), ElementsAre("first", "coins", "buildings", "coins"));
+  EXPECT_EQ(dataFolder.Read("coins").front(), '8');
+  EXPECT_EQ(dataFolder.Read("buildings").front(), '7');
+}
+
 }  // namespace
 }  // namespace clamber

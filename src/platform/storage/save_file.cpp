@@ -83,6 +83,7 @@ bool SaveFile::Write(std::string_view key, const Transfer& write) const {
       Restore(read);
       return true;
     }
+    // Only text that this run has just read whole as the file's own may become its copy.
     ReplaceFile(_path, document.dump(kIndent) + '\n',
                 read.origin == Origin::File ? OldText::KeepAsCopy : OldText::Drop);
     SaveProblems::MarkSaved(_path);

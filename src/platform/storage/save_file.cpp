@@ -136,8 +136,8 @@ SaveFile::Document SaveFile::ReadDocument(std::string_view key) const {
     return Lose(key, damage.what());
   }
   if (const auto problem = Lacks(document, key)) return Lose(key, *problem);
-  if (_holding == Holding::Keys && !document.contents.contains(key) && CopyHolds(key)) {
-    return Lose(key, fmt::format("it has lost \"{}\", which its copy holds", key));
+  if (const auto lost = LostKey(document.contents)) {
+    return Lose(key, fmt::format("it has lost \"{}\", which its copy holds", *lost));
   }
   return document;
 }
@@ -177,14 +177,20 @@ std::optional<std::string> SaveFile::Lacks(const Document& document, std::string
   return std::nullopt;
 }
 
-bool SaveFile::CopyHolds(std::string_view key) const {
+std::optional<std::string> SaveFile::LostKey(const json& contents) const {
+  // A record has no other keys to lose.
+  if (_holding == Holding::OneRecord) return std::nullopt;
   try {
     const std::optional<std::string> text = ReadWholeFile(CopyPath(_path), kMostBytes);
-    return text && ParseDocument(*text).contains(key);
+    if (!text) return std::nullopt;
+    const json copy = ParseDocument(*text);
+    for (const auto& [key, value] : copy.items()) {
+      if (!contents.contains(key)) return key;
+    }
   } catch (const std::exception&) {
-    // Whatever is wrong with it is seen to when it is needed.
-    return false;
+    // Whatever is wrong with the copy is seen to when it is needed.
   }
+  return std::nullopt;
 }
 
 void SaveFile::SetAside(const std::string& path, std::string_view problem) const {

@@ -79,7 +79,8 @@ class SaveFile {
   /// What is wrong with a document that holds what it should hold in itself.
   [[nodiscard]] std::optional<std::string> Lacks(const Document& document,
                                                  std::string_view key) const;
-  [[nodiscard]] bool CopyHolds(std::string_view key) const;
+  /// A key that the copy holds and the file does not.
+  [[nodiscard]] std::optional<std::string> LostKey(const nlohmann::json& contents) const;
   void SetAside(const std::string& path, std::string_view problem) const;
   /// Logs and reports what became of a lost file, which now reads from the document's origin.
   void Tell(const Document& document) const;

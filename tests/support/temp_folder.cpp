@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/assets/data_node.h"
+#include "platform/storage/save_writer.h"
 
 namespace clamber {
 
@@ -19,6 +20,7 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::Write(const std::string& name, const std::string& text) const {
+  SaveWriter::WaitUntilIdle();
   const auto file = std::filesystem::path(_path) / name;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
@@ -26,6 +28,7 @@ std::string TempFolder::Write(const std::string& name, const std::string& text) 
 }
 
 std::string TempFolder::Read(const std::string& name) const {
+  SaveWriter::WaitUntilIdle();
   return ReadAssetFile(_path + "/" + name);
 }
 

@@ -1,10 +1,14 @@
 #include "platform/storage/save_file.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/run.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/save_problems.h"
+#include "platform/storage/save_writer.h"
 
 namespace clamber {
 namespace {
@@ -33,15 +37,22 @@ struct SaveFile::Document {
   Origin origin = Origin::Nothing;
   /// As it was read, for a copy to be written back.
   std::string text;
-  /// The file's own text is gone: it was set aside just now, or it was missing beside a copy.
+  /// The file's own text is gone: it was set aside just now, or it was missing beside a copy. Until
+  /// that is told.
   bool isLost = false;
   /// It was missing rather than damaged.
   bool isMissing = false;
+  /// This run has handed a text of it to the writer, which may be at work on the file.
+  bool isWritten = false;
+};
+
+struct SaveFile::Documents {
+  std::map<std::string, Document, std::less<>> byPath;
 };
 
 bool SaveFile::Read(std::string_view key, const Transfer& read) const {
   try {
-    Document document = ReadDocument(key);
+    Document& document = Opened(key);
     bool isFound = false;
     while (!isFound) {
       const auto value = document.contents.find(key);
@@ -51,6 +62,13 @@ bool SaveFile::Read(std::string_view key, const Transfer& read) const {
         isFound = true;
       } catch (const ArchiveError& damage) {
         const std::string problem = fmt::format("\"{}\": {}", key, damage.what());
+        if (document.isWritten) {
+          // The file is this run's own text by now, or will be: only the value starts afresh, until
+          // its owner saves another.
+          Log::Warning("{} is damaged ({}). That value starts afresh.", _path, problem);
+          SaveProblems::Report(_path, SaveProblem::Reset);
+          return false;
+        }
         if (document.origin == Origin::File) {
           document = Lose(key, problem);
           continue;
@@ -60,8 +78,7 @@ bool SaveFile::Read(std::string_view key, const Transfer& read) const {
         document = {.isLost = document.isLost, .isMissing = document.isMissing};
       }
     }
-    Tell(document);
-    Restore(document);
+    Settle(document);
     return isFound;
   } catch (const std::system_error& error) {
     Log::Error("{} is damaged and cannot be set aside: {}", _path, error.what());
@@ -73,26 +90,22 @@ bool SaveFile::Write(std::string_view key, const Transfer& write) const {
   // Whatever the file holds is better than anything that this run could put over it.
   if (SaveProblems::IsUnreadable(_path)) return false;
   try {
-    const Document read = ReadDocument(key);
-    Tell(read);
+    Document& document = Opened(key);
+    Settle(document);
     if (SaveProblems::IsUnreadable(_path)) return false;
-    json document = read.contents;
-    write(Archive::Writing(document[std::string(key)]));
-    // Syncing is the dearest thing that a frame can do, and a scene saves much that it just loaded.
-    if (document == read.contents) {
-      Restore(read);
-      return true;
-    }
-    // Only text that this run has just read whole as the file's own may become its copy.
-    ReplaceFile(_path, document.dump(kIndent) + '\n',
-                read.origin == Origin::File ? OldText::KeepAsCopy : OldText::Drop);
-    SaveProblems::MarkSaved(_path);
+    const auto old = document.contents.find(key);
+    json value = old == document.contents.end() ? json() : *old;
+    write(Archive::Writing(value));
+    // A scene saves much that it has just loaded.
+    if (old != document.contents.end() && value == *old) return true;
+    document.contents[std::string(key)] = std::move(value);
+    // Only good text becomes the copy: the file's as this run read it whole, or this run's own,
+    // which lands before this does.
+    const bool isGood = document.isWritten || document.origin == Origin::File;
+    SaveWriter::Write(_path, document.contents.dump(kIndent) + '\n',
+                      isGood ? OldText::KeepAsCopy : OldText::Drop);
+    document.isWritten = true;
     return true;
-  } catch (const InTheWayError& blocked) {
-    if (SaveProblems::MarkBlocked(_path)) {
-      Log::Error("{} could not be saved: the folder {} is in the way.", _path, blocked.path());
-      SaveProblems::Report(_path, SaveProblem::Blocked);
-    }
   } catch (const std::exception& error) {
     Log::Error("{} could not be saved: {}", _path, error.what());
   }
@@ -101,6 +114,14 @@ bool SaveFile::Write(std::string_view key, const Transfer& write) const {
 
 void SaveFile::ReportOutOfRange() const {
   Log::Warning("{} has a value that is out of range. A sound one is used instead.", _path);
+}
+
+SaveFile::Document& SaveFile::Opened(std::string_view key) const {
+  auto& byPath = PerRun<Documents>().byPath;
+  const auto known = byPath.find(_path);
+  if (known != byPath.end()) return known->second;
+  Document read = ReadDocument(key);
+  return byPath.emplace(_path, std::move(read)).first->second;
 }
 
 SaveFile::Document SaveFile::ReadDocument(std::string_view key) const {
@@ -198,24 +219,22 @@ void SaveFile::SetAside(const std::string& path, std::string_view problem) const
   Log::Warning("{} is damaged ({}). It is kept as {}.", path, problem, aside);
 }
 
+void SaveFile::Settle(Document& document) const {
+  if (!std::exchange(document.isLost, false)) return;
+  Tell(document);
+  if (document.origin != Origin::Copy) return;
+  // What is there now is not good text, and never becomes the copy.
+  SaveWriter::Write(_path, document.text, OldText::Drop);
+  document.isWritten = true;
+}
+
 void SaveFile::Tell(const Document& document) const {
-  if (!document.isLost) return;
   if (document.origin == Origin::Copy) {
     Log::Warning("{} is restored from its last copy.", _path);
     SaveProblems::Report(_path, document.isMissing ? SaveProblem::Missing : SaveProblem::Restored);
   } else {
     Log::Warning("{} starts afresh: the defaults are used.", _path);
     SaveProblems::Report(_path, SaveProblem::Reset);
-  }
-}
-
-void SaveFile::Restore(const Document& document) const {
-  if (!document.isLost || document.origin != Origin::Copy) return;
-  try {
-    ReplaceFile(_path, document.text, OldText::Drop);
-    SaveProblems::MarkSaved(_path);
-  } catch (const std::exception& error) {
-    Log::Warning("{} could not be put back from its copy: {}", _path, error.what());
   }
 }
 

@@ -24,13 +24,4 @@ bool SaveProblems::IsUnreadable(std::string_view path) {
   return PerRun<SaveProblems>()._unreadable.contains(path);
 }
 
-bool SaveProblems::MarkBlocked(std::string path) {
-  return PerRun<SaveProblems>()._blocked.insert(std::move(path)).second;
-}
-
-void SaveProblems::MarkSaved(std::string_view path) {
-  std::set<std::string, std::less<>>& blocked = PerRun<SaveProblems>()._blocked;
-  if (const auto found = blocked.find(path); found != blocked.end()) blocked.erase(found);
-}
-
 }  // namespace clamber

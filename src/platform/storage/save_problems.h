@@ -1,7 +1,7 @@
 // What went wrong with the save files in this run, for the player to be told: a damaged or missing
-// file that its copy replaced, one that starts afresh, one that cannot be read at all, and one that
-// cannot be saved. Each file is reported once a run for each, when it is first read or saved, which
-// may be long after the start.
+// file that its copy replaced, one that starts afresh, and one that cannot be read at all. Each
+// file is reported once a run for each, when it is first read or saved, which may be long after the
+// start. Saves that cannot be written are the SaveWriter's to tell.
 #pragma once
 
 #include <set>
@@ -18,7 +18,6 @@ enum class SaveProblem {
   Reset,       ///< Damaged or gone, with its copy or without one: the defaults apply.
   Unreadable,  ///< Cannot be read, and will not be written this run. It runs on its copy or
                ///< defaults.
-  Blocked,     ///< Cannot be saved: a folder stands where its temporary file or its copy goes.
 };
 
 struct SaveProblemReport {
@@ -38,14 +37,9 @@ class SaveProblems {
   static void MarkUnreadable(std::string path);
   [[nodiscard]] static bool IsUnreadable(std::string_view path);
 
-  /// Answers whether that is news: a file that was saved since, or never blocked, is not blocked.
-  static bool MarkBlocked(std::string path);
-  static void MarkSaved(std::string_view path);
-
  private:
   std::vector<SaveProblemReport> _waiting;
   std::set<std::string, std::less<>> _unreadable;
-  std::set<std::string, std::less<>> _blocked;
 };
 
 }  // namespace clamber

@@ -288,7 +288,7 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
   const std::string restored = "restored from its last save.";
   const std::string missing = "missing, so it was restored from its last save.";
   const std::string unreadable = "cannot be read, so it will not be saved";
-  const std::string blocked = "Your level progress can't be saved: a folder is in the way.";
+  const std::string blocked = "can't be saved: something is in the way of its files.";
 
   using Lay = std::function<void(const TempFolder&, const std::string& record)>;
   const auto text = [](std::string put) -> Lay {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -11,6 +12,7 @@
 #include "platform/storage/durable_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_problems.h"
+#include "platform/storage/save_writer.h"
 #include "support/app_test.h"
 #include "support/logged.h"
 
@@ -115,6 +117,8 @@ TEST_F(SaveFileTest, EveryKindOfDamageIsSetAsideReportedAndNeverOverwritten) {
     return i == 0 ? "save.json.damaged" : fmt::format("save.json.{}.damaged", i + 1);
   };
   for (std::size_t i = 0; i < damaged.size(); ++i) {
+    // A file is read once a run.
+    Restart();
     dataFolder.Write("save.json", damaged[i]);
     EXPECT_EQ(file.Load("pantry", Pantry{}), Pantry{}) << i;
     EXPECT_FALSE(fs::exists(path)) << i;
@@ -137,18 +141,53 @@ TEST_F(SaveFileTest, AWriteSetsAsideDamageThatNoReadHasSeen) {
   EXPECT_EQ(file.Load("count", 0), 1);
 }
 
-TEST_F(SaveFileTest, AFailedWriteIsReportedAndLeavesTheOldValue) {
+TEST_F(SaveFileTest, AValueThatCannotBeWrittenIsNotSaved) {
   file.Save("weight", 1.0F);
-
-  fs::create_directories(path + ".tmp/in-the-way");
-  EXPECT_FALSE(file.Save("weight", 2.0F));
-  ExpectError("could not be saved");
-  fs::remove_all(path + ".tmp");
-
   EXPECT_FALSE(file.Save("weight", std::numeric_limits<float>::quiet_NaN()));
   ExpectError("finite");
-
   EXPECT_EQ(file.Load("weight", 0.0F), 1);
+  Restart();
+  EXPECT_EQ(file.Load("weight", 0.0F), 1);
+}
+
+TEST_F(SaveFileTest, AFailedSaveWaitsInLineAndLandsOnceItCan) {
+  const std::string other = dataFolder.path() + "/other.json";
+  file.Save("count", 1);
+  fs::create_directories(path + ".tmp/in-the-way");
+  EXPECT_TRUE(file.Save("count", 2));
+  EXPECT_TRUE(SaveFile(other).Save("count", 7));
+  SaveWriter::WaitUntilIdle();
+  RunSeconds(10);
+  SaveWriter::WaitUntilIdle();
+  ExpectError("save.json could not be saved");
+  EXPECT_EQ(SaveWriter::failure(), SaveFailure::InTheWay);
+  EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                  [](const std::string& line) {
+                                    return line.find("could not be saved") != std::string::npos;
+                                  }),
+            1)
+      << "Once, not at each try";
+  EXPECT_EQ(file.Load("count", 0), 2) << "The game goes on with it";
+  EXPECT_FALSE(fs::exists(other)) << "Nothing lands before it";
+
+  fs::remove_all(path + ".tmp");
+  RunSeconds(3);
+  SaveWriter::WaitUntilIdle();
+  RunFrames();
+  EXPECT_EQ(SaveWriter::failure(), SaveFailure::None);
+  EXPECT_EQ(dataFolder.Read("other.json"), "{\n  \"count\": 7\n}\n");
+  Restart();
+  EXPECT_EQ(file.Load("count", 0), 2);
+}
+
+TEST_F(SaveFileTest, ASaveThatStillFailsAtTheEndIsToldAsLost) {
+  fs::create_directories(path + ".tmp/in-the-way");
+  file.Save("count", 1);
+  SaveFile(dataFolder.path() + "/other.json").Save("count", 1);
+  SaveWriter::Finish();
+  ExpectError("save.json could not be saved before quitting");
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_FALSE(fs::exists(dataFolder.path() + "/other.json"));
 }
 
 TEST_F(SaveFileTest, ADiskThatFillsHalfWayLeavesTheOldFileWholeAndNoLitter) {
@@ -163,28 +202,32 @@ TEST_F(SaveFileTest, ADiskThatFillsHalfWayLeavesTheOldFileWholeAndNoLitter) {
 
 TEST_F(SaveFileTest, AProcessKilledInMidWriteLeavesTheOldValue) {
   file.Save("count", 1);
+  // Lands it, and stops the writer's thread, which the child could not have.
+  SaveWriter::Finish();
   const auto dieWhileSaving = [this] {
     std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
     const FullDisk disk;
     file.Save("count", 2);
+    SaveWriter::WaitUntilIdle();
   };
   EXPECT_EXIT(dieWhileSaving(), testing::KilledBySignal(SIGKILL), "");
   ASSERT_TRUE(fs::exists(path + ".tmp"));
 
+  Restart();
   EXPECT_EQ(file.Load("count", 0), 1);
   EXPECT_TRUE(file.Save("count", 3));
   EXPECT_EQ(file.Load("count", 0), 3);
 }
 
 TEST_F(SaveFileTest, EachSaveKeepsTheTextBeforeItAsTheCopy) {
-  const std::string copy = CopyPath(path);
+  const auto copy = [this] { return nlohmann::json::parse(dataFolder.Read("save.json.bak")); };
   file.Save("count", 1);
-  EXPECT_FALSE(fs::exists(copy));
+  SaveWriter::WaitUntilIdle();
+  EXPECT_FALSE(fs::exists(CopyPath(path)));
   file.Save("count", 2);
-  EXPECT_EQ(SaveFile(copy).Load("count", 0), 1);
+  EXPECT_EQ(copy(), (nlohmann::json{{"count", 1}}));
   file.Save("other", 5);
-  EXPECT_EQ(SaveFile(copy).Load("count", 0), 2);
-  EXPECT_FALSE(SaveFile(copy).KeyExists("other"));
+  EXPECT_EQ(copy(), (nlohmann::json{{"count", 2}}));
   EXPECT_TRUE(SaveProblems::Take().empty());
 }
 
@@ -209,6 +252,7 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToItsCopyOrElseToTheDefaults) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{} with the copy {}", each.file, each.copy.value_or("missing")));
+    Restart();
     for (const auto& entry : fs::directory_iterator(dataFolder.path())) fs::remove(entry);
     dataFolder.Write("save.json", each.file);
     if (each.copy) dataFolder.Write("save.json.bak", *each.copy);
@@ -247,6 +291,7 @@ TEST_F(SaveFileTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
   for (const auto& [kind, make] : kinds) {
     for (const bool hasCopy : {true, false}) {
       SCOPED_TRACE(fmt::format("{} {}", kind, hasCopy ? "with a copy" : "without a copy"));
+      Restart();
       fs::remove_all(path);
       fs::remove(CopyPath(path));
       make();
@@ -305,6 +350,7 @@ TEST_F(SaveFileTest, AFileThatHoldsNoneOfWhatItShouldIsDamaged) {
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{} {} with the copy {}", each.holding == Keys ? "keys" : "record",
                              each.file, each.copy.value_or("missing")));
+    Restart();
     for (const auto& entry : fs::directory_iterator(dataFolder.path())) fs::remove(entry);
     dataFolder.Write("save.json", each.file);
     if (each.copy) dataFolder.Write("save.json.bak", *each.copy);
@@ -328,12 +374,14 @@ TEST_F(SaveFileTest, AMissingFileComesBackFromItsCopyAndIsTold) {
   const std::string sound = R"({"count": 3})";
   for (const bool isLink : {false, true}) {
     SCOPED_TRACE(isLink ? "a link to nowhere" : "missing");
+    Restart();
     for (const auto& entry : fs::directory_iterator(dataFolder.path())) fs::remove(entry);
     if (isLink) fs::create_symlink("nowhere", path);
     dataFolder.Write("save.json.bak", sound);
 
     EXPECT_EQ(file.Load("count", 0), 3);
     EXPECT_THAT(SaveProblems::Take(), ElementsAre(SaveProblemReport{path, SaveProblem::Missing}));
+    SaveWriter::WaitUntilIdle();
     EXPECT_FALSE(fs::is_symlink(path));
     EXPECT_EQ(dataFolder.Read("save.json"), sound);
     EXPECT_EQ(dataFolder.Read("save.json.bak"), sound);
@@ -344,6 +392,7 @@ TEST_F(SaveFileTest, AMissingFileComesBackFromItsCopyAndIsTold) {
   }
 
   // A copy that is damaged too is only told.
+  Restart();
   fs::remove(path);
   dataFolder.Write("save.json.bak", "{oops");
   EXPECT_EQ(file.Load("count", 0), 0);
@@ -360,32 +409,39 @@ TEST_F(SaveFileTest, OnlyTextReadWholeAsTheFilesOwnBecomesTheCopy) {
   // A link to a file is read, but its text stays where it is.
   EXPECT_EQ(file.Load("count", 0), 7);
   EXPECT_TRUE(file.Save("count", 8));
+  SaveWriter::WaitUntilIdle();
   EXPECT_FALSE(fs::is_symlink(path));
   EXPECT_EQ(dataFolder.Read("save.json.bak"), R"({"count": 1})");
   EXPECT_EQ(dataFolder.Read("elsewhere.json"), R"({"count": 7})");
 
   // Text that this run wrote.
   EXPECT_TRUE(file.Save("count", 9));
-  EXPECT_EQ(SaveFile(CopyPath(path)).Load("count", 0), 8);
+  EXPECT_EQ(nlohmann::json::parse(dataFolder.Read("save.json.bak")),
+            (nlohmann::json{{"count", 8}}));
   EXPECT_TRUE(SaveProblems::Take().empty());
 }
 
-TEST_F(SaveFileTest, AFolderInTheWayMakesAFileUnsaveableAndIsToldOnce) {
+TEST_F(SaveFileTest, AFolderInTheWayHoldsUpTheSavesAndIsToldOnce) {
   file.Save("count", 1);
   for (const std::string& blocked : {path + ".tmp", path + ".bak"}) {
     SCOPED_TRACE(blocked);
     fs::remove(blocked);
     fs::create_directories(blocked + "/inside");
-    EXPECT_FALSE(file.Save("count", 2));
-    EXPECT_FALSE(file.Save("count", 3));
+    EXPECT_TRUE(file.Save("count", 2));
+    EXPECT_TRUE(file.Save("count", 3));
+    SaveWriter::WaitUntilIdle();
+    RunSeconds(7);
+    SaveWriter::WaitUntilIdle();
     ExpectError("is in the way");
-    EXPECT_THAT(SaveProblems::Take(), ElementsAre(SaveProblemReport{path, SaveProblem::Blocked}));
-    EXPECT_EQ(file.Load("count", 0), 1);
+    EXPECT_EQ(SaveWriter::failure(), SaveFailure::InTheWay);
+    EXPECT_EQ(file.Load("count", 0), 3);
     EXPECT_TRUE(fs::exists(blocked + "/inside"));
+    EXPECT_TRUE(SaveProblems::Take().empty()) << "Not a problem of reading";
 
     fs::remove_all(blocked);
-    EXPECT_TRUE(file.Save("count", 4));
-    EXPECT_EQ(file.Load("count", 0), 4);
+    RunSeconds(3);
+    Restart();
+    EXPECT_EQ(file.Load("count", 0), 3);
     file.Save("count", 1);
   }
 }

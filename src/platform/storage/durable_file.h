@@ -1,5 +1,6 @@
 // Whole-file reads and writes that survive a crash, a power cut or a full disk at any moment: a
-// file always holds either its old text or its new one. Failures raise std::system_error.
+// file always holds either its old text or its new one. Failures raise std::system_error, but for
+// a file too large to read.
 //
 // Only regular files are read, and nothing is ever written through a link: a replace puts a file of
 // its own in place of a link, and leaves what the link pointed to as it was.

@@ -56,15 +56,7 @@ bool SaveFile::Read(std::string_view key, const Transfer& read) const {
     bool isFound = false;
     while (!isFound) {
       const auto value = document.contents.find(key);
-      if (value == document.contents.end()) {
-        // A key first asked for after others, which the file has lost and its copy holds.
-        if (_holding == Holding::Keys && document.origin == Origin::File && !document.isWritten &&
-            CopyHolds(key)) {
-          document = Lose(key, fmt::format("it has lost \"{}\", which its copy holds", key));
-          continue;
-        }
-        break;
-      }
+      if (value == document.contents.end()) break;
       try {
         read(Archive::Reading(*value));
         isFound = true;
@@ -165,8 +157,8 @@ SaveFile::Document SaveFile::ReadDocument(std::string_view key) const {
     return Lose(key, damage.what());
   }
   if (const auto problem = Lacks(document, key)) return Lose(key, *problem);
-  if (_holding == Holding::Keys && !document.contents.contains(key) && CopyHolds(key)) {
-    return Lose(key, fmt::format("it has lost \"{}\", which its copy holds", key));
+  if (const auto lost = LostKey(document.contents)) {
+    return Lose(key, fmt::format("it has lost \"{}\", which its copy holds", *lost));
   }
   return document;
 }
@@ -206,14 +198,20 @@ std::optional<std::string> SaveFile::Lacks(const Document& document, std::string
   return std::nullopt;
 }
 
-bool SaveFile::CopyHolds(std::string_view key) const {
+std::optional<std::string> SaveFile::LostKey(const json& contents) const {
+  // A record has no other keys to lose.
+  if (_holding == Holding::OneRecord) return std::nullopt;
   try {
     const std::optional<std::string> text = ReadWholeFile(CopyPath(_path), kMostBytes);
-    return text && ParseDocument(*text).contains(key);
+    if (!text) return std::nullopt;
+    const json copy = ParseDocument(*text);
+    for (const auto& [key, value] : copy.items()) {
+      if (!contents.contains(key)) return key;
+    }
   } catch (const std::exception&) {
-    // Whatever is wrong with it is seen to when it is needed.
-    return false;
+    // Whatever is wrong with the copy is seen to when it is needed.
   }
+  return std::nullopt;
 }
 
 void SaveFile::SetAside(const std::string& path, std::string_view problem) const {

@@ -87,7 +87,8 @@ class SaveFile {
   /// What is wrong with a document that holds what it should hold in itself.
   [[nodiscard]] std::optional<std::string> Lacks(const Document& document,
                                                  std::string_view key) const;
-  [[nodiscard]] bool CopyHolds(std::string_view key) const;
+  /// A key that the copy holds and the file does not.
+  [[nodiscard]] std::optional<std::string> LostKey(const nlohmann::json& contents) const;
   void SetAside(const std::string& path, std::string_view problem) const;
   /// Once for a lost file: logs and reports what became of it, and puts the copy's text back in its
   /// place if that is what it reads from now.

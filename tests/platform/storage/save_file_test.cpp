@@ -335,6 +335,7 @@ TEST_F(SaveFileTest, AFileThatHoldsNoneOfWhatItShouldIsDamaged) {
       {Keys, "{}", std::nullopt, 0, SaveProblem::Reset},
       {Keys, "{}", sound, 4, SaveProblem::Restored},
       {Keys, R"({"other": 2})", sound, 4, SaveProblem::Restored},
+      {Keys, R"({"count": 2})", sound, 4, SaveProblem::Restored},  // It has lost another.
       // Never saved.
       {Keys, R"({"other": 2})", std::nullopt, 0, std::nullopt},
       {Keys, R"({"other": 2})", R"({"other": 1})", 0, std::nullopt},

@@ -1,5 +1,6 @@
 #include "platform/storage/save_writer.h"
 
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <mutex>

@@ -2,11 +2,12 @@
 // rename. A save is the whole new text of a file, and saves land in the order in which they were
 // made, so that a kill may lose the last of them but never an earlier one without a later one.
 //
-// A newer text of a file replaces its older one while that is the last save waiting: it then
+// A newer text of a file replaces its older one only while that is the last save waiting: it then
 // lands just where the older would have. Behind a save of another file it waits its turn, since
 // that save may depend on the older text (a price taken after the purchase that it pays for), and
-// the newer text may be what a later save depends on. Only when far more than any game makes in a
-// few minutes are waiting (a disk that stays full) does each file keep its newest text alone.
+// the newer text may be what a later save depends on. Only when far more are waiting than a game
+// makes in minutes (a disk that stays full) does each file keep its newest text alone; a kill while
+// those land may then leave files that disagree.
 //
 // A save that fails stays first in line, and the others wait behind it. It is tried again with the
 // next save, and every few seconds, until it lands. The game's thread hears of failures from

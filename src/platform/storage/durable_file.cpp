@@ -142,6 +142,7 @@ std::vector<std::uint64_t> NumbersAside(const std::string& path) {
   std::error_code unlisted;
   for (const auto& entry : fs::directory_iterator(whole.parent_path(), unlisted)) {
     const std::string name = entry.path().filename().string();
+    if (name.size() < start.size() + kEnd.size()) continue;
     if (!name.starts_with(start) || !name.ends_with(kEnd)) continue;
     std::string_view middle(name);
     middle.remove_prefix(start.size());

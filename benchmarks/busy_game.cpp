@@ -47,13 +47,14 @@ int HeaviestSkin() {
 
 DriverSettings In(const TempFolder& folder, DriverSettings settings) {
   settings.dataFolder = folder.path();
+  settings.waitForSaves = false;
   return settings;
 }
 
 }  // namespace
 
-BusyGame::BusyGame(DriverSettings settings)
-    : skin(HeaviestSkin()), driver(In(folder, std::move(settings))) {
+BusyGame::BusyGame(DriverSettings settings, const std::string& parent)
+    : skin(HeaviestSkin()), folder(parent), driver(In(folder, std::move(settings))) {
   Wear(driver, skin);
 }
 

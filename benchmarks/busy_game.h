@@ -1,5 +1,6 @@
 // What the benchmarks start from: a fresh installation at its menu, wearing the skin with the most
-// triangles. Its saves go to TMPDIR, whose disk therefore counts in the frames that save.
+// triangles. Its saves go to TMPDIR unless another folder is given, and the disk writes them while
+// the next frames run, as in the game's window.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,8 +11,8 @@
 namespace clamber::playtest {
 
 struct BusyGame {
-  /// The data folder of `settings` is not used.
-  explicit BusyGame(DriverSettings settings = {});
+  /// The data folder of `settings` is not used: the game's is made in `parent`, or else in TMPDIR.
+  explicit BusyGame(DriverSettings settings = {}, const std::string& parent = {});
 
   /// Into the factory, until all twelve machines are built and have their workers.
   void FillFactory();

@@ -1,6 +1,12 @@
 // Frames without drawing. Budgets: in a level a median of 0.25 ms and a p99 of 1 ms, with no
 // allocation while the creature only climbs, and at most twice the time for ten times the walls; in
-// the full factory 0.5 ms and 1.5 ms.
+// the full factory 0.5 ms and 1.5 ms. Whether the saves go to a disk or to memory, a p99 within a
+// tenth of the other.
+#include <filesystem>
+
+#include <linux/magic.h>
+#include <sys/statfs.h>
+
 #include "busy_game.h"
 #include "frame_meter.h"
 #include "playtest/bot/bot.h"
@@ -47,6 +53,52 @@ void FramesInFullFactory(benchmark::State& state) {
   meter.Report(state);
 }
 BENCHMARK(FramesInFullFactory)->Apply(Once);
+
+constexpr int kSavingLevel = 10;
+
+/// Beside the benchmarks' program, which is built on a disk, or in memory.
+std::string SavesFolder(bool isInMemory) {
+  return isInMemory ? "/dev/shm" : std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
+/// Skips a benchmark whose folder is not where it should be.
+bool IsWhereItShouldBe(benchmark::State& state, const std::string& folder, bool isInMemory) {
+  struct statfs system {};
+  const bool isTmpfs = statfs(folder.c_str(), &system) == 0 && system.f_type == TMPFS_MAGIC;
+  if (isTmpfs == isInMemory) return true;
+  const std::string problem = folder + (isInMemory ? " is not in memory" : " is not on a disk");
+  state.SkipWithError(problem.c_str());
+  return false;
+}
+
+/// The level and the factory, with saves on the disk and in memory: the frames never wait for the
+/// disk, so the two differ only by what the writer's thread takes from the cores.
+void FramesSavingInLevel(benchmark::State& state) {
+  const bool isInMemory = state.range(0) == 1;
+  const std::string parent = SavesFolder(isInMemory);
+  if (!IsWhereItShouldBe(state, parent, isInMemory)) return;
+  BusyGame game({}, parent);
+  SkipToLevel(game.driver, kSavingLevel);
+  StartPlaying(game.driver);
+  FrameMeter meter(game.driver);
+  for ([[maybe_unused]] const auto& iteration : state) {
+    state.SetLabel(std::string(NameOf(PlayLevel(game.driver, {.allCoins = true}).outcome)));
+  }
+  meter.Report(state);
+}
+BENCHMARK(FramesSavingInLevel)->ArgName("tmpfs")->Arg(0)->Arg(1)->Apply(Once);
+
+void FramesSavingInFullFactory(benchmark::State& state) {
+  const bool isInMemory = state.range(0) == 1;
+  const std::string parent = SavesFolder(isInMemory);
+  if (!IsWhereItShouldBe(state, parent, isInMemory)) return;
+  BusyGame game({}, parent);
+  game.FillFactory();
+  FrameMeter meter(game.driver);
+  for ([[maybe_unused]] const auto& iteration : state) KeepSupplied(game.driver, kFactorySeconds);
+  meter.Report(state);
+}
+BENCHMARK(FramesSavingInFullFactory)->ArgName("tmpfs")->Arg(0)->Arg(1)->Apply(Once);
 
 }  // namespace
 }  // namespace clamber::playtest

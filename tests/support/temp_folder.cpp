@@ -6,10 +6,14 @@
 #include <stdexcept>
 
 #include "platform/assets/data_node.h"
+#include "platform/storage/save_writer.h"
 
 namespace clamber {
 
-TempFolder::TempFolder() : _path(std::filesystem::temp_directory_path() / "clamber-XXXXXX") {
+TempFolder::TempFolder(const std::string& parent)
+    : _path((parent.empty() ? std::filesystem::temp_directory_path()
+                            : std::filesystem::path(parent)) /
+            "clamber-XXXXXX") {
   if (mkdtemp(_path.data()) == nullptr) throw std::runtime_error("Cannot make " + _path);
 }
 
@@ -19,6 +23,7 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::Write(const std::string& name, const std::string& text) const {
+  SaveWriter::WaitUntilIdle();
   const auto file = std::filesystem::path(_path) / name;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
@@ -26,6 +31,7 @@ std::string TempFolder::Write(const std::string& name, const std::string& text) 
 }
 
 std::string TempFolder::Read(const std::string& name) const {
+  SaveWriter::WaitUntilIdle();
   return ReadAssetFile(_path + "/" + name);
 }
 

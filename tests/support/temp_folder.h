@@ -7,12 +7,16 @@ namespace clamber {
 /// A new, empty folder that is removed with all it holds.
 class TempFolder {
  public:
-  TempFolder();
+  /// In `parent`, or else in TMPDIR.
+  explicit TempFolder(const std::string& parent = {});
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   ~TempFolder();
 
   [[nodiscard]] const std::string& path() const { return _path; }
+
+  // Both wait until the game's saves so far have landed, or are stuck, so that what the test does
+  // comes after them.
 
   /// Writes a file below the folder, making any folders on the way, and answers its full path.
   std::string Write(const std::string& name, const std::string& text) const;

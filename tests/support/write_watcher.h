@@ -14,7 +14,7 @@ class WriteWatcher {
   WriteWatcher& operator=(const WriteWatcher&) = delete;
   ~WriteWatcher();
 
-  /// The file's name for each write since the last call.
+  /// The file's name for each write since the last call, once the saves made so far have landed.
   [[nodiscard]] std::vector<std::string> Take() const;
 
  private:

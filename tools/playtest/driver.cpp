@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/save_writer.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/raycast.h"
 #include "platform/window/window.h"
@@ -88,10 +89,13 @@ void Driver::Step(int frames) {
     _clock += seconds;
     _secondsPlayed += seconds;
     const double physicsBefore = Physics::secondsSimulating();
+    // Also for saves made between frames, as by a console command.
+    if (_settings.waitForSaves) SaveWriter::WaitUntilIdle();
     if (_hooks.before) _hooks.before();
     _frameMs.push_back(
         static_cast<float>(MillisecondsOf([&] { _app->Frame(static_cast<float>(seconds)); })));
     _physicsSeconds += Physics::secondsSimulating() - physicsBefore;
+    if (_settings.waitForSaves) SaveWriter::WaitUntilIdle();
     if (_hooks.after) _hooks.after();
   }
 }

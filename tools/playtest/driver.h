@@ -39,6 +39,10 @@ struct DriverSettings {
   int fps = 60;
   double clock = 1'700'000'000;  ///< The wall clock at the start, in seconds since 1970.
   std::string levelFile;
+  /// Waits after each frame until the saves that it made have landed or failed, so that the game
+  /// hears of a failure at the same frame each time. Off, the disk works while the next frames run,
+  /// as in the game's own window.
+  bool waitForSaves = true;
   /// What is started in each fresh application.
   std::function<void(const GameOptions&)> start = StartGame;
 };

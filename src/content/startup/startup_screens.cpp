@@ -141,10 +141,13 @@ void AddNoAdNotice() {
   canvas.Add<apps::AdsErrorScreen>({.backImage = back, .firstImage = message});
 }
 
-// Like the notice above, it lies in a band, and lets through every touch that misses it.
+// Like the notice above, it lies in a band, and lets through every touch that misses it. Since
+// saves may fail in the middle of a level, the band lies below the top row and the level's skip
+// button.
 void AddSaveNotice(apps::PrivacyCanvas& consent) {
   GameObject& canvas = CreateFullCanvas("SaveNotice", theme::kNoticeOrder);
-  const Layout place = Anchored(anchor::kTop, {0, -150}, {480, 100});
+  constexpr Vec2 kSize{480, 100};
+  const Layout place = Anchored(anchor::kTop, {0, -theme::kTopCornerArea.y - kSize.y / 2}, kSize);
 
   Image& back =
       AddImage(canvas, "save-notice", place,

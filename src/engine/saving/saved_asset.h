@@ -80,7 +80,7 @@ class SavedAsset : public DataAsset, public IData, public IResetData {
 
  private:
   [[nodiscard]] SaveFile File() const {
-    return SaveFile(ObjectSaver::GetSavingPathFile<Record>(GetKey()));
+    return SaveFile(ObjectSaver::GetSavingPathFile<Record>(GetKey()), SaveFile::Holding::OneRecord);
   }
 
   int _idData = 0;

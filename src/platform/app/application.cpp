@@ -10,6 +10,7 @@
 #include "platform/physics/internal/simulation.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/storage/save_writer.h"
 #include "platform/ui/widget_events.h"
 
 namespace clamber {
@@ -25,6 +26,8 @@ Application::Application(ApplicationSettings settings) {
 
 Application::~Application() {
   PerRun<World>().DestroyEverything();
+  // Quitting waits for the last saves, and tells what could not be saved.
+  SaveWriter::Finish();
   EndRun();
 }
 
@@ -35,6 +38,7 @@ void Application::Frame(float seconds, const std::function<void()>& draw) {
   auto& scheduler = PerRun<Scheduler>();
   auto& simulation = PerRun<physics::Simulation>();
   Time::BeginFrame(seconds);
+  SaveWriter::Update(Time::realDelta());
 
   InputFeed::BeginFrame();
   PerRun<WidgetEvents>().Dispatch();

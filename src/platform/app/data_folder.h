@@ -13,7 +13,9 @@ class DataFolderError : public std::runtime_error {
 };
 
 /// Answers `chosen`, or if that is empty `name` in the user's XDG data folder, and creates it if it
-/// is missing. A folder that takes no files is only warned of: the game can be played without.
+/// is missing. A folder that takes no files is only warned of: the game can be played without. One
+/// that another game uses raises DataFolderError before anything is written; this process keeps it
+/// until it ends.
 std::string PrepareDataFolder(const std::string& chosen, const char* name = "clamber");
 
 }  // namespace clamber

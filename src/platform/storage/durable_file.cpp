@@ -1,13 +1,19 @@
 #include "platform/storage/durable_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace clamber {
@@ -21,6 +27,8 @@ constexpr std::size_t kReadChunk = 4096;
 [[noreturn]] void Fail(const char* step) {
   throw std::system_error(errno, std::generic_category(), step);
 }
+
+[[noreturn]] void FailToRead() { throw UnreadableFileError(errno, std::strerror(errno)); }
 
 class Descriptor {
  public:
@@ -44,8 +52,40 @@ class Descriptor {
   int _number;
 };
 
-void WriteAndSync(const std::string& path, std::string_view text) {
-  Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "something other than a file";
+}
+
+void RefuseAllButFiles(const std::string& path, const struct stat& status) {
+  if (S_ISREG(status.st_mode)) return;
+  struct stat link {};
+  const bool isLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+  throw UnreadableFileError(
+      S_ISDIR(status.st_mode) ? EISDIR : EINVAL,
+      std::string(isLink ? "a link to " : "") + KindOf(status.st_mode) + " is in its place");
+}
+
+/// Removes a file or link from where a new one has to go, which a folder makes impossible.
+void RemoveLeftover(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
+  const int error = errno;
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    throw InTheWayError(error, path);
+  }
+  errno = error;
+  Fail("remove a leftover");
+}
+
+/// Never through a link, and never over anything: whatever an earlier run left there may be
+/// anything at all.
+void WriteTemporary(const std::string& path, std::string_view text) {
+  RemoveLeftover(path);
+  Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!file.isOpen()) Fail("create");
   while (!text.empty()) {
     const ssize_t written = ::write(file.number(), text.data(), text.size());
@@ -58,17 +98,26 @@ void WriteAndSync(const std::string& path, std::string_view text) {
 
 /// A hard link keeps the old file where it is until the new one takes its place. Where the file
 /// system has none, a rename will do: the loader takes the copy while the file is missing. Without
-/// an old file, the copy stays as it is, the last good text.
+/// an old file of its own, the copy stays as it is, the last good text: a link would become the
+/// copy itself, and point wherever it points.
 void KeepAsCopy(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return;
+    Fail("look at the old file");
+  }
+  if (!S_ISREG(status.st_mode)) return;
   const std::string copy = CopyPath(path);
   int linked = ::link(path.c_str(), copy.c_str());
   if (linked != 0 && errno == EEXIST) {
-    if (::unlink(copy.c_str()) != 0) Fail("remove the old copy");
+    RemoveLeftover(copy);
     linked = ::link(path.c_str(), copy.c_str());
   }
   if (linked == 0 || errno == ENOENT) return;
   if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) Fail("keep a copy");
-  if (::rename(path.c_str(), copy.c_str()) != 0) Fail("keep a copy");
+  if (::rename(path.c_str(), copy.c_str()) == 0) return;
+  if (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST) throw InTheWayError(errno, copy);
+  Fail("keep a copy");
 }
 
 /// Until the folder is synced, a power cut may undo the rename and bring back the old file.
@@ -79,33 +128,94 @@ void SyncFolder(const std::string& path) {
   if (::fsync(folder.number()) != 0 && errno != EINVAL) Fail("sync the folder");
 }
 
+/// The first file set aside from a path is number 1.
+std::string AsideName(const std::string& path, std::uint64_t number) {
+  return number == 1 ? path + ".damaged" : path + "." + std::to_string(number) + ".damaged";
+}
+
+/// The numbers of the files that are set aside from `path`, in no order.
+std::vector<std::uint64_t> NumbersAside(const std::string& path) {
+  const fs::path whole = fs::absolute(path);
+  const std::string start = whole.filename().string() + ".";
+  constexpr std::string_view kEnd = "damaged";
+  std::vector<std::uint64_t> numbers;
+  std::error_code unlisted;
+  for (const auto& entry : fs::directory_iterator(whole.parent_path(), unlisted)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < start.size() + kEnd.size()) continue;
+    if (!name.starts_with(start) || !name.ends_with(kEnd)) continue;
+    std::string_view middle(name);
+    middle.remove_prefix(start.size());
+    middle.remove_suffix(kEnd.size());
+    if (middle.empty()) {
+      numbers.push_back(1);
+      continue;
+    }
+    if (!middle.ends_with('.') || middle.front() == '0') continue;
+    middle.remove_suffix(1);
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(middle.data(), middle.data() + middle.size(), number);
+    if (error == std::errc() && end == middle.data() + middle.size() && number > 1) {
+      numbers.push_back(number);
+    }
+  }
+  return numbers;
+}
+
+/// Keeps the newest, those with the highest numbers. A folder with such a name is not ours to
+/// remove.
+void ForgetOldestAside(const std::string& path, std::vector<std::uint64_t> numbers) {
+  if (numbers.size() <= kKeptAside) return;
+  std::ranges::sort(numbers);
+  numbers.resize(numbers.size() - kKeptAside);
+  for (const std::uint64_t number : numbers) ::unlink(AsideName(path, number).c_str());
+}
+
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  const Descriptor file(path, O_RDONLY);
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes) {
+  // Opening a pipe would wait for a writer, and opening a device may do anything at all.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    FailToRead();
+  }
+  RefuseAllButFiles(path, status);
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (!file.isOpen()) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    throw UnreadableFileError(errno, std::generic_category(), "open");
+    FailToRead();
   }
+  // It may have been swapped for something else in the meantime.
+  if (::fstat(file.number(), &status) != 0) FailToRead();
+  RefuseAllButFiles(path, status);
+  const auto tooLarge = [mostBytes] {
+    return OversizedFileError("it holds more than " + std::to_string(mostBytes) + " bytes");
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) throw tooLarge();
+
   std::string text;
+  text.reserve(static_cast<std::size_t>(status.st_size));
   std::array<char, kReadChunk> chunk{};
   while (const ssize_t count = ::read(file.number(), chunk.data(), chunk.size())) {
-    if (count < 0 && errno != EINTR) {
-      throw UnreadableFileError(errno, std::generic_category(), "read");
-    }
-    if (count > 0) text.append(chunk.data(), static_cast<std::size_t>(count));
+    if (count < 0 && errno != EINTR) FailToRead();
+    if (count <= 0) continue;
+    // It may be growing as it is read.
+    if (static_cast<std::size_t>(count) > mostBytes - text.size()) throw tooLarge();
+    text.append(chunk.data(), static_cast<std::size_t>(count));
   }
   return text;
 }
 
 void ReplaceFile(const std::string& path, std::string_view text, OldText old) {
   fs::create_directories(fs::absolute(path).parent_path());
-  const std::string temporary = path + ".tmp";
+  const std::string temporary = TemporaryPath(path);
   try {
-    WriteAndSync(temporary, text);
+    WriteTemporary(temporary, text);
     if (old == OldText::KeepAsCopy) KeepAsCopy(path);
     if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("rename");
   } catch (const std::system_error&) {
+    // Whatever stands in its way is not a file, and stays.
     ::unlink(temporary.c_str());
     throw;
   }
@@ -114,19 +224,25 @@ void ReplaceFile(const std::string& path, std::string_view text, OldText old) {
 
 std::string CopyPath(const std::string& path) { return path + ".bak"; }
 
+std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
+
 // A plain rename would replace whatever took the free name since it was looked at.
 std::string SetFileAside(const std::string& path) {
-  for (int copy = 1;; ++copy) {
-    const std::string aside =
-        copy == 1 ? path + ".damaged" : path + "." + std::to_string(copy) + ".damaged";
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-      return aside;
+  std::vector<std::uint64_t> numbers = NumbersAside(path);
+  std::uint64_t number = numbers.empty() ? 1 : std::ranges::max(numbers) + 1;
+  for (;; ++number) {
+    const std::string aside = AsideName(path, number);
+    const int renamed =
+        ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+    if (renamed != 0 && errno == EEXIST) continue;
+    if (renamed != 0 && errno != EINVAL) Fail("set aside");
+    if (renamed != 0) {
+      // A file system that cannot refuse to replace.
+      if (fs::exists(fs::symlink_status(aside))) continue;
+      fs::rename(path, aside);
     }
-    if (errno == EEXIST) continue;
-    if (errno != EINVAL) Fail("set aside");
-    // A file system that cannot refuse to replace.
-    if (fs::exists(fs::symlink_status(aside))) continue;
-    fs::rename(path, aside);
+    numbers.push_back(number);
+    ForgetOldestAside(path, std::move(numbers));
     return aside;
   }
 }

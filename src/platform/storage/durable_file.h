@@ -1,39 +1,89 @@
 // Whole-file reads and writes that survive a crash, a power cut or a full disk at any moment: a
-// file always holds either its old text or its new one. Failures raise std::system_error.
+// file always holds either its old text or its new one. Failures raise std::system_error, but for
+// a file too large to read.
+//
+// Only regular files are read, and nothing is ever written through a link: a replace puts a file of
+// its own in place of a link, and leaves what the link pointed to as it was.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace clamber {
 
-/// A file that is there but cannot be read: no permission, an I/O error, a folder in its place.
+/// A file that is there but cannot be read: no permission, an I/O error, or something other than a
+/// file in its place (a folder, a pipe, a device, a socket, or a link to one of these).
 class UnreadableFileError : public std::system_error {
  public:
-  using std::system_error::system_error;
+  /// `why` says what stands in the file's place, or else what the system said.
+  UnreadableFileError(int error, std::string why)
+      : std::system_error(error, std::generic_category()), _why(std::move(why)) {}
+
+  [[nodiscard]] const char* what() const noexcept override { return _why.c_str(); }
+
+ private:
+  std::string _why;
+};
+
+/// A file larger than its reader takes. Nothing of it has been kept.
+class OversizedFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Something that cannot be removed, a folder, stands where a replace has to put a file: its
+/// temporary file or its copy.
+class InTheWayError : public std::system_error {
+ public:
+  InTheWayError(int error, std::string path)
+      : std::system_error(error, std::generic_category(), "in the way"), _path(std::move(path)) {}
+
+  [[nodiscard]] const std::string& path() const { return _path; }
+
+ private:
+  std::string _path;
 };
 
 /// What a replace does with the text that it replaces.
 enum class OldText {
   Drop,
-  /// Kept as the file's copy, which then holds the last text before the present one.
+  /// Kept as the file's copy, which then holds the last text before the present one. Ask for this
+  /// only for text that is known good: the caller read it whole, or wrote it. Whatever is not a
+  /// regular file of its own, such as a link, never becomes the copy: the copy then stays as it
+  /// was.
   KeepAsCopy,
 };
 
-/// Empty if there is no such file. Raises UnreadableFileError if it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+/// Empty if there is no such file, or only a link to nowhere. Raises UnreadableFileError if it
+/// cannot be read, and OversizedFileError if it holds more than `mostBytes`. Anything but a regular
+/// file is refused before it is opened, and nothing waits for a writer.
+std::optional<std::string> ReadWholeFile(
+    const std::string& path, std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 
-/// Writes a temporary file beside `path` and syncs it, keeps the old file as its copy if asked,
-/// renames the temporary over the old file and syncs the folder, so that the rename lasts.
+/// Writes a new temporary file beside `path` and syncs it, keeps the old file as its copy if asked,
+/// renames the temporary over the old file and syncs the folder, so that the rename lasts. A file
+/// or link left over as the temporary is removed first; a folder there raises InTheWayError, as
+/// does one in place of the copy.
 void ReplaceFile(const std::string& path, std::string_view text, OldText old = OldText::Drop);
 
 /// Where ReplaceFile keeps the previous text of `path`.
 std::string CopyPath(const std::string& path);
 
-/// Renames the file to a free name ending in ".damaged", which it answers. Whatever has that name
-/// already, even a link to nowhere, is never replaced.
+/// Where ReplaceFile writes the next text of `path` before it takes its place.
+std::string TemporaryPath(const std::string& path);
+
+/// How many of the files set aside from one path are kept: the newest.
+constexpr int kKeptAside = 3;
+
+/// Renames the file to a new name ending in ".damaged", which it answers, numbered after those
+/// set aside before. Whatever has that name already, even a link to nowhere, is never replaced.
+/// Of the files set aside from `path`, only the kKeptAside newest are kept.
 std::string SetFileAside(const std::string& path);
 
 }  // namespace clamber

@@ -1,10 +1,14 @@
 #include "platform/storage/save_file.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/run.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/save_problems.h"
+#include "platform/storage/save_writer.h"
 
 namespace clamber {
 namespace {
@@ -14,6 +18,8 @@ using nlohmann::json;
 constexpr int kIndent = 2;
 /// Far deeper than any record. Writing a document back recurses, so it needs some limit.
 constexpr int kMaxDepth = 32;
+/// Far larger than any record, which takes a few kilobytes.
+constexpr std::size_t kMostBytes = std::size_t{1} << 20;
 
 json ParseDocument(const std::string& text) {
   json document = json::parse(text, [](int depth, json::parse_event_t, json&) {
@@ -27,41 +33,53 @@ json ParseDocument(const std::string& text) {
 }  // namespace
 
 struct SaveFile::Document {
-  json contents;
-  Origin origin;
-  /// The file was found damaged just now, and set aside.
-  bool isDamaged = false;
+  json contents = json::object();
+  Origin origin = Origin::Nothing;
+  /// As it was read, for a copy to be written back.
+  std::string text;
+  /// The file's own text is gone: it was set aside just now, or it was missing beside a copy. Until
+  /// that is told.
+  bool isLost = false;
+  /// It was missing rather than damaged.
+  bool isMissing = false;
+  /// This run has handed a text of it to the writer, which may be at work on the file.
+  bool isWritten = false;
+};
+
+struct SaveFile::Documents {
+  std::map<std::string, Document, std::less<>> byPath;
 };
 
 bool SaveFile::Read(std::string_view key, const Transfer& read) const {
   try {
-    Document document = ReadDocument();
-    for (;;) {
+    Document& document = Opened(key);
+    bool isFound = false;
+    while (!isFound) {
       const auto value = document.contents.find(key);
-      if (value == document.contents.end()) {
-        // A copy made before anything was saved holds nothing to restore.
-        const bool isEmpty = document.contents.empty();
-        if (document.isDamaged) Tell(isEmpty ? Origin::Nothing : document.origin);
-        return false;
-      }
+      if (value == document.contents.end()) break;
       try {
         read(Archive::Reading(*value));
-        if (document.isDamaged) Tell(document.origin);
-        return true;
+        isFound = true;
       } catch (const ArchiveError& damage) {
         const std::string problem = fmt::format("\"{}\": {}", key, damage.what());
+        if (document.isWritten) {
+          // The file is this run's own text by now, or will be: only the value starts afresh, until
+          // its owner saves another.
+          Log::Warning("{} is damaged ({}). That value starts afresh.", _path, problem);
+          SaveProblems::Report(_path, SaveProblem::Reset);
+          return false;
+        }
         if (document.origin == Origin::File) {
-          SetAside(_path, problem);
-          document = ReadCopy();
-          document.isDamaged = true;
+          document = Lose(key, problem);
           continue;
         }
         // The copy is no better: the defaults it is. An unreadable file has been told already.
         SetAside(CopyPath(_path), problem);
-        if (!SaveProblems::IsUnreadable(_path)) Tell(Origin::Nothing);
-        return false;
+        document = {.isLost = document.isLost, .isMissing = document.isMissing};
       }
     }
+    Settle(document);
+    return isFound;
   } catch (const std::system_error& error) {
     Log::Error("{} is damaged and cannot be set aside: {}", _path, error.what());
   }
@@ -72,64 +90,128 @@ bool SaveFile::Write(std::string_view key, const Transfer& write) const {
   // Whatever the file holds is better than anything that this run could put over it.
   if (SaveProblems::IsUnreadable(_path)) return false;
   try {
-    const Document read = ReadDocument();
-    if (read.isDamaged) Tell(read.origin);
+    Document& document = Opened(key);
+    Settle(document);
     if (SaveProblems::IsUnreadable(_path)) return false;
-    json document = read.contents;
-    write(Archive::Writing(document[std::string(key)]));
-    // Syncing is the dearest thing that a frame can do, and a scene saves much that it just loaded.
-    if (document != read.contents) {
-      ReplaceFile(_path, document.dump(kIndent) + '\n', OldText::KeepAsCopy);
-    }
+    const auto old = document.contents.find(key);
+    json value = old == document.contents.end() ? json() : *old;
+    write(Archive::Writing(value));
+    // A scene saves much that it has just loaded.
+    if (old != document.contents.end() && value == *old) return true;
+    document.contents[std::string(key)] = std::move(value);
+    // Only good text becomes the copy: the file's as this run read it whole, or this run's own,
+    // which lands before this does.
+    const bool isGood = document.isWritten || document.origin == Origin::File;
+    SaveWriter::Write(_path, document.contents.dump(kIndent) + '\n',
+                      isGood ? OldText::KeepAsCopy : OldText::Drop);
+    document.isWritten = true;
     return true;
   } catch (const std::exception& error) {
     Log::Error("{} could not be saved: {}", _path, error.what());
-    return false;
   }
+  return false;
 }
 
 void SaveFile::ReportOutOfRange() const {
   Log::Warning("{} has a value that is out of range. A sound one is used instead.", _path);
 }
 
-SaveFile::Document SaveFile::ReadDocument() const {
-  if (SaveProblems::IsUnreadable(_path)) return ReadCopy();
+SaveFile::Document& SaveFile::Opened(std::string_view key) const {
+  auto& byPath = PerRun<Documents>().byPath;
+  const auto known = byPath.find(_path);
+  if (known != byPath.end()) return known->second;
+  Document read = ReadDocument(key);
+  return byPath.emplace(_path, std::move(read)).first->second;
+}
+
+SaveFile::Document SaveFile::ReadDocument(std::string_view key) const {
+  if (SaveProblems::IsUnreadable(_path)) return ReadCopy(key).value_or(Document{});
   std::optional<std::string> text;
   try {
-    text = ReadWholeFile(_path);
+    text = ReadWholeFile(_path, kMostBytes);
   } catch (const UnreadableFileError& error) {
     SaveProblems::MarkUnreadable(_path);
-    Document copy = ReadCopy();
+    Document copy = ReadCopy(key).value_or(Document{});
     Log::Warning(
-        "{} cannot be read ({}). It is left as it is, {} is used instead, and it will not "
-        "be saved in this run.",
-        _path, error.code().message(),
-        copy.origin == Origin::Copy ? "its last copy" : "the defaults");
+        "{} cannot be read ({}). It is left as it is, {} used instead, and it will not be "
+        "saved in this run.",
+        _path, error.what(), copy.origin == Origin::Copy ? "its last copy is" : "the defaults are");
     SaveProblems::Report(_path, SaveProblem::Unreadable);
     return copy;
+  } catch (const OversizedFileError& damage) {
+    return Lose(key, damage.what());
   }
-  // A file that has never been saved has no copy either, unless it was set aside.
-  if (!text) return ReadCopy();
+  // A file that has never been saved has no copy either, unless it was lost.
+  if (!text) {
+    std::optional<Document> copy = ReadCopy(key);
+    if (!copy) return {};
+    Log::Warning("{} is missing.", _path);
+    copy->isLost = true;
+    copy->isMissing = true;
+    return *std::move(copy);
+  }
+  Document document{.origin = Origin::File, .text = *std::move(text)};
   try {
-    return {ParseDocument(*text), Origin::File};
+    document.contents = ParseDocument(document.text);
   } catch (const std::exception& damage) {
-    SetAside(_path, damage.what());
+    return Lose(key, damage.what());
   }
-  Document copy = ReadCopy();
-  copy.isDamaged = true;
+  if (const auto problem = Lacks(document, key)) return Lose(key, *problem);
+  if (const auto lost = LostKey(document.contents)) {
+    return Lose(key, fmt::format("it has lost \"{}\", which its copy holds", *lost));
+  }
+  return document;
+}
+
+std::optional<SaveFile::Document> SaveFile::ReadCopy(std::string_view key) const {
+  const std::string path = CopyPath(_path);
+  std::string problem;
+  try {
+    const std::optional<std::string> text = ReadWholeFile(path, kMostBytes);
+    if (!text) return std::nullopt;
+    Document copy{.contents = ParseDocument(*text), .origin = Origin::Copy, .text = *text};
+    const std::optional<std::string> lack = Lacks(copy, key);
+    if (!lack) return copy;
+    problem = *lack;
+  } catch (const UnreadableFileError& error) {
+    Log::Warning("{} cannot be read either ({}).", path, error.what());
+    return std::nullopt;
+  } catch (const std::exception& damage) {
+    problem = damage.what();
+  }
+  SetAside(path, problem);
+  return Document{};
+}
+
+SaveFile::Document SaveFile::Lose(std::string_view key, std::string_view problem) const {
+  SetAside(_path, problem);
+  Document copy = ReadCopy(key).value_or(Document{});
+  copy.isLost = true;
   return copy;
 }
 
-SaveFile::Document SaveFile::ReadCopy() const {
-  const std::string copy = CopyPath(_path);
-  try {
-    if (const auto text = ReadWholeFile(copy)) return {ParseDocument(*text), Origin::Copy};
-  } catch (const UnreadableFileError& error) {
-    Log::Warning("{} cannot be read either ({}).", copy, error.code().message());
-  } catch (const std::exception& damage) {
-    SetAside(copy, damage.what());
+std::optional<std::string> SaveFile::Lacks(const Document& document, std::string_view key) const {
+  if (document.contents.empty()) return "it holds nothing";
+  if (_holding == Holding::OneRecord && !document.contents.contains(key)) {
+    return fmt::format("it holds no \"{}\"", key);
   }
-  return {json::object(), Origin::Nothing};
+  return std::nullopt;
+}
+
+std::optional<std::string> SaveFile::LostKey(const json& contents) const {
+  // A record has no other keys to lose.
+  if (_holding == Holding::OneRecord) return std::nullopt;
+  try {
+    const std::optional<std::string> text = ReadWholeFile(CopyPath(_path), kMostBytes);
+    if (!text) return std::nullopt;
+    const json copy = ParseDocument(*text);
+    for (const auto& [key, value] : copy.items()) {
+      if (!contents.contains(key)) return key;
+    }
+  } catch (const std::exception&) {
+    // Whatever is wrong with the copy is seen to when it is needed.
+  }
+  return std::nullopt;
 }
 
 void SaveFile::SetAside(const std::string& path, std::string_view problem) const {
@@ -137,10 +219,19 @@ void SaveFile::SetAside(const std::string& path, std::string_view problem) const
   Log::Warning("{} is damaged ({}). It is kept as {}.", path, problem, aside);
 }
 
-void SaveFile::Tell(Origin origin) const {
-  if (origin == Origin::Copy) {
+void SaveFile::Settle(Document& document) const {
+  if (!std::exchange(document.isLost, false)) return;
+  Tell(document);
+  if (document.origin != Origin::Copy) return;
+  // What is there now is not good text, and never becomes the copy.
+  SaveWriter::Write(_path, document.text, OldText::Drop);
+  document.isWritten = true;
+}
+
+void SaveFile::Tell(const Document& document) const {
+  if (document.origin == Origin::Copy) {
     Log::Warning("{} is restored from its last copy.", _path);
-    SaveProblems::Report(_path, SaveProblem::Restored);
+    SaveProblems::Report(_path, document.isMissing ? SaveProblem::Missing : SaveProblem::Restored);
   } else {
     Log::Warning("{} starts afresh: the defaults are used.", _path);
     SaveProblems::Report(_path, SaveProblem::Reset);

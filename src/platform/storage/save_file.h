@@ -1,10 +1,20 @@
 // A save file: one JSON object from key to value. Nothing here throws because of the disk.
 //
-// Each write keeps the text before it as the file's copy. A damaged file is set aside under another
-// name, and reads then go to the copy, or give their defaults if it is damaged too. A file that
-// cannot be read is left alone: its copy or the defaults stand in for it, and it is not written
-// again in that run. Either is logged, and reported once to SaveProblems for the player. A failed
-// write is reported and leaves the old file whole.
+// The file is read once a run, when it is first used, and from then on the document in memory is
+// the one that counts: a save changes it there and hands its text to the SaveWriter, whose thread
+// puts it on the disk.
+//
+// Each write keeps the text before it as the file's copy, if this run read that text whole as the
+// file's, or wrote it. A damaged file is set aside under another name, and reads then go to the
+// copy, or give their defaults if it is damaged too; a missing file with a copy goes to the copy as
+// well. A copy that stands in for its file is written back in its place. A file that cannot be read
+// is left alone: its copy or the defaults stand in for it, and it is not written again in that run.
+// Each is logged, and reported once to SaveProblems for the player. A failed write leaves the old
+// file whole, and waits with the writer until it can land.
+//
+// Damage is whatever the file's owner cannot take: text that is not an object of the expected
+// values, more than a megabyte of it, or an object that has lost a key. Keys are never removed, so
+// a file holds each key that its copy holds, and at least one.
 #pragma once
 
 #include <functional>
@@ -19,7 +29,16 @@ namespace clamber {
 
 class SaveFile {
  public:
-  explicit SaveFile(std::string path) : _path(std::move(path)) {}
+  /// What a file holds, which tells a file that has lost its value from one that never had it.
+  enum class Holding {
+    /// Values that are saved one by one: a key that the file lacks has never been saved.
+    Keys,
+    /// One record under the key in the file's name: a file without it is damaged.
+    OneRecord,
+  };
+
+  explicit SaveFile(std::string path, Holding holding = Holding::Keys)
+      : _path(std::move(path)), _holding(holding) {}
 
   /// The value under `key`, read over `defaults`. Empty if it is missing or damaged.
   template <class T>
@@ -33,7 +52,8 @@ class SaveFile {
     return Find(key, fallback).value_or(fallback);
   }
 
-  /// Keeps the file's other keys, and answers whether the value reached the disk.
+  /// Keeps the file's other keys, and answers whether the value is to be saved: not for a file that
+  /// cannot be read, nor for a value that cannot be written.
   template <class T>
   bool Save(std::string_view key, T value) const {
     return Write(key, [&value](Archive archive) { archive.Value(value); });
@@ -54,15 +74,29 @@ class SaveFile {
 
   enum class Origin { File, Copy, Nothing };
   struct Document;
+  struct Documents;
 
+  /// This run's document of the file, read on first use, by a first use of `key`.
+  [[nodiscard]] Document& Opened(std::string_view key) const;
   /// The file, or else its copy, or else an empty object. A damaged one is set aside.
-  [[nodiscard]] Document ReadDocument() const;
-  [[nodiscard]] Document ReadCopy() const;
+  [[nodiscard]] Document ReadDocument(std::string_view key) const;
+  /// Empty if there is no copy at all.
+  [[nodiscard]] std::optional<Document> ReadCopy(std::string_view key) const;
+  /// Sets the file aside, and answers what stands in for it.
+  [[nodiscard]] Document Lose(std::string_view key, std::string_view problem) const;
+  /// What is wrong with a document that holds what it should hold in itself.
+  [[nodiscard]] std::optional<std::string> Lacks(const Document& document,
+                                                 std::string_view key) const;
+  /// A key that the copy holds and the file does not.
+  [[nodiscard]] std::optional<std::string> LostKey(const nlohmann::json& contents) const;
   void SetAside(const std::string& path, std::string_view problem) const;
-  /// Logs and reports what became of a damaged file, which now reads from `origin`.
-  void Tell(Origin origin) const;
+  /// Once for a lost file: logs and reports what became of it, and puts the copy's text back in its
+  /// place if that is what it reads from now.
+  void Settle(Document& document) const;
+  void Tell(const Document& document) const;
 
   std::string _path;
+  Holding _holding;
 };
 
 }  // namespace clamber

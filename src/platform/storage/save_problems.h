@@ -1,6 +1,7 @@
-// What went wrong with the save files in this run, for the player to be told: a damaged file that
-// its copy replaced, one that starts afresh, and one that cannot be read at all. Each file is
-// reported once a run, when it is first read, which may be long after the start.
+// What went wrong with the save files in this run, for the player to be told: a damaged or missing
+// file that its copy replaced, one that starts afresh, and one that cannot be read at all. Each
+// file is reported once a run for each, when it is first read or saved, which may be long after the
+// start. Saves that cannot be written are the SaveWriter's to tell.
 #pragma once
 
 #include <set>
@@ -10,9 +11,11 @@
 
 namespace clamber {
 
+/// The notice tells them in this order.
 enum class SaveProblem {
   Restored,    ///< Damaged, and replaced by its last good copy.
-  Reset,       ///< Damaged with its copy, or without one: the defaults apply.
+  Missing,     ///< Gone, and brought back from its last good copy.
+  Reset,       ///< Damaged or gone, with its copy or without one: the defaults apply.
   Unreadable,  ///< Cannot be read, and will not be written this run. It runs on its copy or
                ///< defaults.
 };

@@ -41,6 +41,10 @@ std::string Sentence(SaveProblem problem, const std::string& what, bool isPlural
     case SaveProblem::Restored:
       return fmt::format("Your {} could not be read, so {} {} restored from {} last save.", what,
                          it, isPlural ? "were" : "was", isPlural ? "their" : "its");
+    case SaveProblem::Missing:
+      return fmt::format("Your {} {} missing, so {} {} restored from {} last save.", what,
+                         isPlural ? "were" : "was", it, isPlural ? "were" : "was",
+                         isPlural ? "their" : "its");
     case SaveProblem::Reset:
       return fmt::format("Your {} could not be read, so {} {} afresh.", what, it,
                          isPlural ? "start" : "starts");
@@ -57,7 +61,7 @@ std::string SaveNotice::Words(const std::vector<SaveProblemReport>& reports,
                               const std::vector<SavedThing>& things) {
   std::string notice;
   for (const SaveProblem problem :
-       {SaveProblem::Restored, SaveProblem::Reset, SaveProblem::Unreadable}) {
+       {SaveProblem::Restored, SaveProblem::Missing, SaveProblem::Reset, SaveProblem::Unreadable}) {
     std::vector<std::string> words;
     bool isPlural = false;
     for (const SaveProblemReport& report : reports) {
@@ -72,6 +76,22 @@ std::string SaveNotice::Words(const std::vector<SaveProblemReport>& reports,
     notice += Sentence(problem, List(words), isPlural);
   }
   return notice;
+}
+
+std::string SaveNotice::Words(SaveFailure failure) {
+  switch (failure) {
+    case SaveFailure::None:
+      return {};
+    case SaveFailure::DiskFull:
+      return "Your progress can't be saved: the disk is full.";
+    case SaveFailure::ReadOnly:
+      return "Your progress can't be saved: its folder can't be written to.";
+    case SaveFailure::InTheWay:
+      return "Your progress can't be saved: something is in the way of its files.";
+    case SaveFailure::DiskError:
+      return "Your progress can't be saved: the disk reports an error.";
+  }
+  return {};
 }
 
 bool SaveNotice::isShowing() const { return config.notice->activeSelf(); }
@@ -92,7 +112,7 @@ void SaveNotice::OnUpdate() {
   const bool isCovered = PlayerData::fadeScreen && PlayerData::fadeScreen->isCovering();
   const bool isConsenting = config.consent && !config.consent->isFinished();
   if (!_isSpeaking && SaveProblems::AnyWaiting() && !isCovered && !isConsenting) {
-    config.text->SetText(Words(SaveProblems::Take(), config.things));
+    _spoken = Words(SaveProblems::Take(), config.things);
     _isSpeaking = true;
     _shownFor = 0;
   }
@@ -100,11 +120,21 @@ void SaveNotice::OnUpdate() {
     _shownFor += Time::realDelta();
     _isSpeaking = _shownFor < config.seconds;
   }
-  config.notice->SetActive(_isSpeaking && !isCovered);
+  // A new reason is told even if the last was dismissed.
+  if (const SaveFailure failure = SaveWriter::failure(); failure != _failure) {
+    _failure = failure;
+    _isFailureDismissed = false;
+  }
+  const bool isFailing = _failure != SaveFailure::None && !_isFailureDismissed && !isConsenting;
+  std::string text = _isSpeaking ? _spoken : std::string();
+  if (isFailing) text += (text.empty() ? "" : " ") + Words(_failure);
+  if (text != config.text->text()) config.text->SetText(std::move(text));
+  config.notice->SetActive((_isSpeaking || isFailing) && !isCovered);
 }
 
 void SaveNotice::Dismiss() {
   _isSpeaking = false;
+  _isFailureDismissed = true;
   config.notice->SetActive(false);
 }
 

@@ -1,8 +1,9 @@
-// The line that tells the player that a save could not be read, and what became of it. It waits
-// until consent is given and no cover is up, then shows what has been reported since it last
-// spoke, in one notice, for a few seconds or until it is tapped. It takes only the touches on
-// itself, so that play goes on around it. The first instance outlasts scene loads, since a save
-// may be read for the first time deep into a run.
+// The line that tells the player that a save could not be read, and what became of it, or that
+// saves cannot be written at present. It waits until consent is given and no cover is up, then
+// shows what has been reported since it last spoke, in one notice, for a few seconds or until it is
+// tapped; that saves fail, it says for as long as they do, unless it is tapped. It takes only the
+// touches on itself, so that play goes on around it. The first instance outlasts scene loads, since
+// a save may be read for the first time deep into a run.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/core/event.h"
 #include "platform/scene/component.h"
 #include "platform/storage/save_problems.h"
+#include "platform/storage/save_writer.h"
 
 namespace clamber {
 
@@ -43,6 +45,9 @@ class SaveNotice final : public Component {
   [[nodiscard]] static std::string Words(const std::vector<SaveProblemReport>& reports,
                                          const std::vector<SavedThing>& things);
 
+  /// What the player is told while saves fail for that reason; empty for None.
+  [[nodiscard]] static std::string Words(SaveFailure failure);
+
   /// On the screen now.
   [[nodiscard]] bool isShowing() const;
 
@@ -54,8 +59,11 @@ class SaveNotice final : public Component {
   static inline Ref<SaveNotice> _first;
 
   Subscription _click;
-  bool _isSpeaking = false;  ///< Shown, but for the cover.
-  float _shownFor = 0;       ///< Seconds without the cover.
+  bool _isSpeaking = false;                  ///< Shown, but for the cover.
+  float _shownFor = 0;                       ///< Seconds without the cover.
+  std::string _spoken;                       ///< What was reported, while it speaks.
+  SaveFailure _failure = SaveFailure::None;  ///< The one told, until saves land again.
+  bool _isFailureDismissed = false;
 };
 
 }  // namespace clamber

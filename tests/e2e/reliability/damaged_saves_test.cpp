@@ -1,16 +1,25 @@
 // A well-played data folder with one thing wrong with it at a time.
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <nlohmann/json.hpp>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "common/player_data.h"
+#include "e2e/covered_text.h"
+#include "platform/storage/save_writer.h"
 #include "platform/ui/widget_query.h"
+#include "playtest/bot/bot.h"
+#include "playtest/factory_journeys.h"
 #include "playtest/grand_tour.h"
 #include "playtest/journeys.h"
 #include "soak/checks.h"
@@ -115,10 +124,15 @@ class DamagedSaveTest : public WellPlayedTest, public testing::WithParamInterfac
   };
 
   /// Goes everywhere with that text in the file, and that text in its copy if there is one.
-  Outcome PlayWith(const std::string& text, const std::optional<std::string>& copy = {}) {
+  Outcome PlayWith(const std::optional<std::string>& text,
+                   const std::optional<std::string>& copy = {}) {
     const TempFolder folder;
     WriteJsonFiles(folder, played);
-    folder.Write(file, text);
+    if (text) {
+      folder.Write(file, *text);
+    } else {
+      fs::remove(folder.path() + "/" + file);
+    }
     if (copy) folder.Write(file + ".bak", *copy);
     Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
     const NoticeWatch watch(driver);
@@ -174,6 +188,16 @@ class DamagedSaveTest : public WellPlayedTest, public testing::WithParamInterfac
     ExpectNothingElseLost(outcome);
   }
 
+  /// Gone, with a sound copy: it comes back.
+  void ExpectBroughtBack() {
+    SCOPED_TRACE("missing");
+    const Outcome outcome = PlayWith(std::nullopt, played.at(file));
+    EXPECT_THAT(outcome.notices,
+                ElementsAre(AllOf(HasSubstr("missing, so"), Not(HasSubstr(kNoWords)))));
+    EXPECT_EQ(outcome.record, sound.record);
+    ExpectNothingElseLost(outcome);
+  }
+
   void ExpectToGetBy(const json::json_pointer& place, std::int64_t number) {
     SCOPED_TRACE(place.to_string() + " = " + std::to_string(number));
     json document = json::parse(played.at(file));
@@ -205,8 +229,14 @@ TEST_P(DamagedSaveTest, TheGameSaysSoGoesEverywhereAndLosesNothingElse) {
   ExpectSetAside(garbage, garbage);
   ExpectSetAside(withEveryValue("text"), withEveryValue(UINT64_MAX));
 
+  ExpectSetAside("{}");
+
   ExpectRestored(garbage);
   ExpectRestored(withEveryValue(UINT64_MAX));
+  // Valid, but not what the file holds.
+  ExpectRestored("{}");
+  ExpectRestored(R"({"Another.0": {}})");
+  ExpectBroughtBack();
 
   for (const json::json_pointer& place : NumbersIn(document)) {
     ExpectToGetBy(place, place.back() == "EndTime" ? INT64_MIN : INT32_MIN);
@@ -253,6 +283,120 @@ TEST_F(WellPlayedTest, AFolderInPlaceOfARecordIsLeftAsItIsAndNothingIsWrittenOve
   driver.Restart();
   ReachMenu(driver);
   EXPECT_EQ(Driver::state().playerLevel, level) << "From the copy, since nothing was saved";
+}
+
+/// What lies where the level record or its helpers go, beside a sound copy. Play goes on each
+/// time: what loads, what the player is told and what is left on the disk are as the table says.
+TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLosesProgress) {
+  const std::string& whole = played.at(kLevels);
+  const int level = json::parse(whole).front()["playerLevel"];
+  const std::string anotherKey = json{{"LevelsData.1", json::parse(whole).front()}}.dump();
+  const std::string oversized = whole + std::string(std::size_t{1} << 20, ' ');
+  const std::string restored = "restored from its last save.";
+  const std::string missing = "missing, so it was restored from its last save.";
+  const std::string unreadable = "cannot be read, so it will not be saved";
+  const std::string blocked = "can't be saved: something is in the way of its files.";
+
+  using Lay = std::function<void(const TempFolder&, const std::string& record)>;
+  const auto text = [](std::string put) -> Lay {
+    return [put = std::move(put)](const TempFolder& folder, const std::string&) {
+      folder.Write(kLevels, put);
+    };
+  };
+  const auto linkTo = [](std::string target, std::string at = {}) -> Lay {
+    return [target = std::move(target), at = std::move(at)](const TempFolder&,
+                                                            const std::string& record) {
+      const std::string place = record + at;
+      fs::remove(place);
+      fs::create_symlink(target, place);
+    };
+  };
+  const auto folderAt = [](std::string at) -> Lay {
+    return [at = std::move(at)](const TempFolder&, const std::string& record) {
+      fs::remove(record + at);
+      fs::create_directories(record + at + "/inside");
+    };
+  };
+  struct Case {
+    const char* what;
+    Lay lay;
+    std::string told;  ///< Empty if nothing is.
+    bool isSaved;      ///< Winning the next level lasts.
+    std::optional<std::string> setAside;
+  };
+  const std::vector<Case> cases{
+      {"wrong shape", text("{}"), restored, true, "{}"},
+      {"another record's key", text(anotherKey), restored, true, anotherKey},
+      {"oversized", text(oversized), restored, true, oversized},
+      {"missing", [](const TempFolder&, const std::string& record) { fs::remove(record); }, missing,
+       true},
+      {"a link to nowhere", linkTo("nowhere"), missing, true},
+      {"a pipe",
+       [](const TempFolder&, const std::string& record) {
+         fs::remove(record);
+         mkfifo(record.c_str(), 0600);
+       },
+       unreadable, false},
+      {"a link to a device", linkTo("/dev/zero"), unreadable, false},
+      {"a link to a file elsewhere", linkTo("../elsewhere.json"), "", true},
+      {"a leftover temporary file",
+       [](const TempFolder& folder, const std::string&) {
+         folder.Write(std::string(kLevels) + ".tmp", "{half of it");
+       },
+       "", true},
+      {"a leftover temporary link", linkTo("../elsewhere.json", ".tmp"), "", true},
+      {"a folder as the temporary file", folderAt(".tmp"), blocked, false},
+      {"a folder as the copy", folderAt(".bak"), blocked, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempFolder folder;
+    WriteJsonFiles(folder, played);
+    const std::string record = folder.path() + "/" + kLevels;
+    folder.Write(std::string(kLevels) + ".bak", whole);
+    folder.Write("elsewhere.json", whole);
+    each.lay(folder, record);
+    const fs::file_status laid = fs::symlink_status(record);
+
+    Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+    {
+      const NoticeWatch watch(driver);
+      ReachMenu(driver);
+      EXPECT_EQ(Driver::state().playerLevel, level);
+      SkipToLevel(driver, level + 1);
+      EXPECT_EQ(Log::errorCount(), each.told == blocked ? 1 : 0) << "Once, for many saves";
+      if (each.told.empty()) {
+        EXPECT_THAT(watch.texts, testing::IsEmpty());
+      } else {
+        EXPECT_THAT(watch.texts, ElementsAre(HasSubstr(each.told)));
+      }
+    }
+    driver.Restart();
+    ReachMenu(driver);
+    EXPECT_EQ(Driver::state().playerLevel, each.isSaved ? level + 1 : level);
+
+    // What is left.
+    const bool isBlocked = each.told == blocked;
+    const auto read = [&folder](const std::string& name) -> std::optional<std::string> {
+      if (!fs::exists(fs::symlink_status(folder.path() + "/" + name))) return std::nullopt;
+      return folder.Read(name);
+    };
+    const std::string levels = kLevels;
+    EXPECT_EQ(read(levels + ".damaged"), each.setAside);
+    EXPECT_EQ(folder.Read("elsewhere.json"), whole) << "Never written through a link";
+    if (each.isSaved) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record + ".bak")));
+      EXPECT_EQ(json::parse(folder.Read(levels)).front()["playerLevel"], level + 1);
+      EXPECT_FALSE(fs::exists(fs::symlink_status(record + ".tmp")));
+    } else if (isBlocked) {
+      EXPECT_EQ(folder.Read(levels), whole);
+      EXPECT_TRUE(fs::exists(record + ".tmp/inside") || fs::exists(record + ".bak/inside"));
+    } else {
+      EXPECT_EQ(fs::symlink_status(record).type(), laid.type()) << "Left as it was";
+      EXPECT_EQ(folder.Read(levels + ".bak"), whole);
+    }
+  }
 }
 
 TEST(SaveNoticeTest, WaitsForConsentSpeaksOnceForAllAndNeverHoldsUpPlay) {
@@ -368,6 +512,112 @@ TEST_F(WellPlayedTest, AFullDiskIsReportedAndLeavesEveryFileAsItWas) {
 TEST_F(WellPlayedTest, AReadOnlyFolderIsReportedAndLeavesEveryFileAsItWas) {
   ExpectPlayableBehind<ReadOnlyFolder>(played);
 }
+
+/// A small disk of its own on the folder, filled to the last byte. Where the machine lets no test
+/// mount one, no file of this process may grow instead.
+class FilledDisk {
+ public:
+  explicit FilledDisk(const TempFolder& folder) : _folder(folder.path()) {
+    if (mount("clamber-test", _folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m") != 0) {
+      _limit.emplace(folder);
+    }
+  }
+  FilledDisk(const FilledDisk&) = delete;
+  FilledDisk& operator=(const FilledDisk&) = delete;
+  ~FilledDisk() {
+    if (!_limit) umount2(_folder.c_str(), MNT_DETACH);
+  }
+
+  void Fill() {
+    if (_limit) return;
+    std::ofstream filler(_folder + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), std::ssize(block))) {
+    }
+  }
+
+  void MakeRoom() {
+    _limit.reset();
+    fs::remove(_folder + "/filler");
+  }
+
+ private:
+  std::string _folder;
+  std::optional<FullDisk> _limit;
+};
+
+TEST_F(WellPlayedTest, ALevelWonOnAFullDiskIsSavedOnceThereIsRoom) {
+  const TempFolder folder;
+  FilledDisk disk(folder);
+  WriteJsonFiles(folder, played);
+  disk.Fill();
+  Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+  ReachMenu(driver);
+  const int level = Driver::state().playerLevel;
+  {
+    const NoticeWatch watch(driver);
+    ASSERT_EQ(PlayLevel(driver).outcome, playtest::BotOutcome::Won);
+    driver.WaitFor("next");
+    EXPECT_EQ(SaveWriter::failure(), SaveFailure::DiskFull);
+    EXPECT_THAT(watch.texts, Contains("Your progress can't be saved: the disk is full."));
+    EXPECT_TRUE(Driver::Sees("save-notice"));
+
+    // With no further change: the writer tries again by itself.
+    disk.MakeRoom();
+    driver.StepSeconds(4);
+    EXPECT_FALSE(Driver::Sees("save-notice")) << "It goes once saves land again";
+  }
+  EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                  [](const std::string& line) {
+                                    return line.find("could not be saved") != std::string::npos;
+                                  }),
+            1)
+      << "Once, not at each try";
+  driver.Restart();
+  ReachMenu(driver);
+  EXPECT_EQ(Driver::state().playerLevel, level + 1);
+}
+
+/// While saves fail the notice stays up, in the middle of a level too, and clears every button.
+class FailingNoticeTest : public testing::TestWithParam<Vec2Int> {
+ protected:
+  static void ExpectEveryButtonClear() {
+    const auto notice = FindWidget("save-notice");
+    ASSERT_TRUE(notice);
+    const Vec2 screen(Screen::size());
+    for (const WidgetInfo& widget : VisibleWidgets()) {
+      const Vec2 size = widget.rect.size();
+      // The areas that take a touch anywhere lie under everything.
+      if (widget.name == notice->name || size.x * size.y > screen.x * screen.y / 4) continue;
+      if (!widget.tappable && widget.name != "skip") continue;
+      EXPECT_TRUE(widget.tappable) << widget.name;
+      EXPECT_TRUE(widget.rect.Intersection(notice->rect).empty()) << widget.name;
+    }
+  }
+};
+
+TEST_P(FailingNoticeTest, ClearsEveryButtonInTheMenuALevelAndTheFactory) {
+  const TempFolder folder;
+  folder.Write(std::string(kLevels) + ".tmp/in-the-way", "");
+  Driver driver({.dataFolder = folder.path(), .size = GetParam(), .fps = kQuickFps});
+  SkipToLevel(driver, PlayerData::kFactoryLevel);
+  driver.WaitFor("save-notice");
+  EXPECT_EQ(FindWidget("save-notice")->text,
+            "Your progress can't be saved: something is in the way of its files.");
+  ExpectEveryButtonClear();
+
+  StartPlaying(driver);
+  driver.WaitFor("skip");
+  driver.WaitFor("save-notice");
+  ExpectEveryButtonClear();
+
+  driver.Tap("give-up");
+  EnterFactory(driver);
+  driver.WaitFor("save-notice");
+  ExpectEveryButtonClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FailingNoticeTest, testing::ValuesIn(kScreenSizes), SizeName);
 
 }  // namespace
 }  // namespace clamber

@@ -4,6 +4,7 @@
 #include "engine/saving/files_manager.h"
 #include "engine/saving/json_converter.h"
 #include "platform/core/log.h"
+#include "platform/storage/save_writer.h"
 #include "support/app_test.h"
 
 namespace clamber {
@@ -21,8 +22,10 @@ TEST_F(FieldKeyTest, WritesOnlyWhatChanges) {
 
   field.SetValue(1);
   EXPECT_EQ(Stored(), 1);
+  SaveWriter::WaitUntilIdle();
   ASSERT_TRUE(std::filesystem::remove(path));
   field.SetValue(1);
+  SaveWriter::WaitUntilIdle();
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -4,11 +4,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <dlfcn.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "support/temp_folder.h"
@@ -74,11 +79,115 @@ TEST(DurableFileTest, SettingAsideNeverReplacesAnything) {
   EXPECT_FALSE(fs::exists(path));
 }
 
-TEST(DurableFileTest, AFileThatIsThereButCannotBeReadIsNotMissing) {
+TEST(DurableFileTest, SettingAsideKeepsOnlyTheNewest) {
   const TempFolder folder;
-  EXPECT_EQ(ReadWholeFile(folder.path() + "/none"), std::nullopt);
-  fs::create_directory(folder.path() + "/folder");
-  EXPECT_THROW(ReadWholeFile(folder.path() + "/folder"), UnreadableFileError);
+  const std::string path = folder.path() + "/save.json";
+  folder.Write("save.json.bak.damaged", "the copy's");
+  for (int time = 1; time <= kKeptAside + 2; ++time) {
+    folder.Write("save.json", std::to_string(time));
+    SetFileAside(path);
+  }
+  EXPECT_FALSE(fs::exists(path + ".damaged"));
+  EXPECT_FALSE(fs::exists(path + ".2.damaged"));
+  for (int time = 3; time <= kKeptAside + 2; ++time) {
+    EXPECT_EQ(folder.Read(fmt::format("save.json.{}.damaged", time)), std::to_string(time));
+  }
+  EXPECT_EQ(folder.Read("save.json.bak.damaged"), "the copy's") << "Another file's";
+}
+
+TEST(DurableFileTest, OnlyARegularFileIsReadAndOnlyUpToItsLimit) {
+  const TempFolder folder;
+  const std::string base = folder.path() + "/";
+  folder.Write("file", "text");
+  fs::create_symlink("file", base + "link");
+  fs::create_symlink("nowhere", base + "dangling");
+  EXPECT_EQ(ReadWholeFile(base + "none"), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(base + "dangling"), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(base + "link"), "text");
+  EXPECT_EQ(ReadWholeFile(base + "file", 4), "text");
+  EXPECT_THROW(ReadWholeFile(base + "file", 3), OversizedFileError);
+
+  // None of them is ever opened: a pipe would wait for a writer, and a device never ends.
+  fs::create_directory(base + "folder");
+  ASSERT_EQ(mkfifo((base + "pipe").c_str(), 0600), 0);
+  fs::create_symlink(base + "pipe", base + "link-to-pipe");
+  fs::create_symlink("/dev/zero", base + "link-to-device");
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{.sun_family = AF_UNIX};
+  const std::string socketPath = base + "socket";
+  socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const std::vector<std::pair<std::string, std::string>> unreadable{
+      {"folder", "a folder is in its place"},
+      {"pipe", "a pipe is in its place"},
+      {"link-to-pipe", "a link to a pipe is in its place"},
+      {"link-to-device", "a link to a device is in its place"},
+      {"socket", "a socket is in its place"},
+  };
+  for (const auto& [name, why] : unreadable) {
+    try {
+      ReadWholeFile(base + name);
+      ADD_FAILURE() << name << " was read";
+    } catch (const UnreadableFileError& error) {
+      EXPECT_STREQ(error.what(), why.c_str());
+    }
+  }
+  close(listener);
+}
+
+TEST(DurableFileTest, ATemporaryFileIsAlwaysNewAndNothingIsWrittenThroughALink) {
+  const TempFolder folder;
+  const std::string path = folder.path() + "/save.json";
+  const std::string elsewhere = folder.Write("elsewhere", "not ours");
+  const auto leaveAsTemporary = [&](const std::function<void(const std::string&)>& leave) {
+    fs::remove(path + ".tmp");
+    leave(path + ".tmp");
+  };
+  const std::vector<std::function<void(const std::string&)>> leftovers{
+      [&folder](const std::string&) { folder.Write("save.json.tmp", "a long leftover text"); },
+      [&elsewhere](const std::string& at) { fs::create_symlink(elsewhere, at); },
+      [](const std::string& at) { fs::create_symlink("nowhere", at); },
+  };
+  int count = 0;
+  for (const auto& leave : leftovers) {
+    leaveAsTemporary(leave);
+    const std::string text = std::to_string(++count);
+    ReplaceFile(path, text, OldText::KeepAsCopy);
+    EXPECT_EQ(folder.Read("save.json"), text);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+  }
+  EXPECT_EQ(folder.Read("elsewhere"), "not ours");
+
+  // A link in place of the file or the copy is replaced, and never becomes the copy.
+  fs::remove(path);
+  fs::create_symlink(elsewhere, path);
+  ReplaceFile(path, "after the link", OldText::KeepAsCopy);
+  EXPECT_FALSE(fs::is_symlink(path));
+  EXPECT_EQ(folder.Read("save.json.bak"), "2");
+  fs::remove(path + ".bak");
+  fs::create_symlink(elsewhere, path + ".bak");
+  ReplaceFile(path, "after the linked copy", OldText::KeepAsCopy);
+  EXPECT_FALSE(fs::is_symlink(path + ".bak"));
+  EXPECT_EQ(folder.Read("save.json.bak"), "after the link");
+  EXPECT_EQ(folder.Read("elsewhere"), "not ours");
+}
+
+TEST(DurableFileTest, AFolderInTheWayOfTheTemporaryOrTheCopyStopsAReplace) {
+  for (const char* blocked : {"save.json.tmp", "save.json.bak"}) {
+    SCOPED_TRACE(blocked);
+    const TempFolder folder;
+    const std::string path = folder.Write("save.json", "old");
+    folder.Write(std::string(blocked) + "/inside", "kept");
+    try {
+      ReplaceFile(path, "new", OldText::KeepAsCopy);
+      ADD_FAILURE() << "Replaced";
+    } catch (const InTheWayError& error) {
+      EXPECT_EQ(error.path(), folder.path() + "/" + blocked);
+    }
+    EXPECT_EQ(folder.Read("save.json"), "old");
+    EXPECT_EQ(folder.Read(std::string(blocked) + "/inside"), "kept");
+    EXPECT_FALSE(fs::exists(path + ".tmp") && !fs::is_directory(path + ".tmp"));
+  }
 }
 
 }  // namespace

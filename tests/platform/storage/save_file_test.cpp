@@ -2,13 +2,17 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/core/log.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_problems.h"
+#include "platform/storage/save_writer.h"
 #include "support/app_test.h"
 #include "support/logged.h"
 
@@ -16,6 +20,7 @@ namespace clamber {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -105,18 +110,27 @@ TEST_F(SaveFileTest, EveryKindOfDamageIsSetAsideReportedAndNeverOverwritten) {
       R"({"pantry": {"shelves": [{"size": 2}]}})",
       R"({"pantry": {"shelves": [{"taken": [1]}]}})",
       R"({"deep": )" + std::string(5000, '[') + std::string(5000, ']') + "}",
+      "{}",
+      R"({"pantry": {"jars": 1}})" + std::string(std::size_t{1} << 20, ' '),
   };
   const auto asideName = [](std::size_t i) {
     return i == 0 ? "save.json.damaged" : fmt::format("save.json.{}.damaged", i + 1);
   };
   for (std::size_t i = 0; i < damaged.size(); ++i) {
+    // A file is read once a run.
+    Restart();
     dataFolder.Write("save.json", damaged[i]);
     EXPECT_EQ(file.Load("pantry", Pantry{}), Pantry{}) << i;
     EXPECT_FALSE(fs::exists(path)) << i;
     EXPECT_THAT(LoggedLines(), Contains(HasSubstr(asideName(i))));
   }
+  // Only the newest are kept.
   for (std::size_t i = 0; i < damaged.size(); ++i) {
-    EXPECT_EQ(dataFolder.Read(asideName(i)), damaged[i]);
+    if (i + kKeptAside < damaged.size()) {
+      EXPECT_FALSE(fs::exists(dataFolder.path() + "/" + asideName(i))) << i;
+    } else {
+      EXPECT_EQ(dataFolder.Read(asideName(i)), damaged[i]);
+    }
   }
 }
 
@@ -127,18 +141,53 @@ TEST_F(SaveFileTest, AWriteSetsAsideDamageThatNoReadHasSeen) {
   EXPECT_EQ(file.Load("count", 0), 1);
 }
 
-TEST_F(SaveFileTest, AFailedWriteIsReportedAndLeavesTheOldValue) {
+TEST_F(SaveFileTest, AValueThatCannotBeWrittenIsNotSaved) {
   file.Save("weight", 1.0F);
-
-  fs::create_directories(path + ".tmp/in-the-way");
-  EXPECT_FALSE(file.Save("weight", 2.0F));
-  ExpectError("could not be saved");
-  fs::remove_all(path + ".tmp");
-
   EXPECT_FALSE(file.Save("weight", std::numeric_limits<float>::quiet_NaN()));
   ExpectError("finite");
-
   EXPECT_EQ(file.Load("weight", 0.0F), 1);
+  Restart();
+  EXPECT_EQ(file.Load("weight", 0.0F), 1);
+}
+
+TEST_F(SaveFileTest, AFailedSaveWaitsInLineAndLandsOnceItCan) {
+  const std::string other = dataFolder.path() + "/other.json";
+  file.Save("count", 1);
+  fs::create_directories(path + ".tmp/in-the-way");
+  EXPECT_TRUE(file.Save("count", 2));
+  EXPECT_TRUE(SaveFile(other).Save("count", 7));
+  SaveWriter::WaitUntilIdle();
+  RunSeconds(10);
+  SaveWriter::WaitUntilIdle();
+  ExpectError("save.json could not be saved");
+  EXPECT_EQ(SaveWriter::failure(), SaveFailure::InTheWay);
+  EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                  [](const std::string& line) {
+                                    return line.find("could not be saved") != std::string::npos;
+                                  }),
+            1)
+      << "Once, not at each try";
+  EXPECT_EQ(file.Load("count", 0), 2) << "The game goes on with it";
+  EXPECT_FALSE(fs::exists(other)) << "Nothing lands before it";
+
+  fs::remove_all(path + ".tmp");
+  RunSeconds(3);
+  SaveWriter::WaitUntilIdle();
+  RunFrames();
+  EXPECT_EQ(SaveWriter::failure(), SaveFailure::None);
+  EXPECT_EQ(dataFolder.Read("other.json"), "{\n  \"count\": 7\n}\n");
+  Restart();
+  EXPECT_EQ(file.Load("count", 0), 2);
+}
+
+TEST_F(SaveFileTest, ASaveThatStillFailsAtTheEndIsToldAsLost) {
+  fs::create_directories(path + ".tmp/in-the-way");
+  file.Save("count", 1);
+  SaveFile(dataFolder.path() + "/other.json").Save("count", 1);
+  SaveWriter::Finish();
+  ExpectError("save.json could not be saved before quitting");
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_FALSE(fs::exists(dataFolder.path() + "/other.json"));
 }
 
 TEST_F(SaveFileTest, ADiskThatFillsHalfWayLeavesTheOldFileWholeAndNoLitter) {
@@ -153,28 +202,32 @@ TEST_F(SaveFileTest, ADiskThatFillsHalfWayLeavesTheOldFileWholeAndNoLitter) {
 
 TEST_F(SaveFileTest, AProcessKilledInMidWriteLeavesTheOldValue) {
   file.Save("count", 1);
+  // Lands it, and stops the writer's thread, which the child could not have.
+  SaveWriter::Finish();
   const auto dieWhileSaving = [this] {
     std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
     const FullDisk disk;
     file.Save("count", 2);
+    SaveWriter::WaitUntilIdle();
   };
   EXPECT_EXIT(dieWhileSaving(), testing::KilledBySignal(SIGKILL), "");
   ASSERT_TRUE(fs::exists(path + ".tmp"));
 
+  Restart();
   EXPECT_EQ(file.Load("count", 0), 1);
   EXPECT_TRUE(file.Save("count", 3));
   EXPECT_EQ(file.Load("count", 0), 3);
 }
 
 TEST_F(SaveFileTest, EachSaveKeepsTheTextBeforeItAsTheCopy) {
-  const std::string copy = CopyPath(path);
+  const auto copy = [this] { return nlohmann::json::parse(dataFolder.Read("save.json.bak")); };
   file.Save("count", 1);
-  EXPECT_FALSE(fs::exists(copy));
+  SaveWriter::WaitUntilIdle();
+  EXPECT_FALSE(fs::exists(CopyPath(path)));
   file.Save("count", 2);
-  EXPECT_EQ(SaveFile(copy).Load("count", 0), 1);
+  EXPECT_EQ(copy(), (nlohmann::json{{"count", 1}}));
   file.Save("other", 5);
-  EXPECT_EQ(SaveFile(copy).Load("count", 0), 2);
-  EXPECT_FALSE(SaveFile(copy).KeyExists("other"));
+  EXPECT_EQ(copy(), (nlohmann::json{{"count", 2}}));
   EXPECT_TRUE(SaveProblems::Take().empty());
 }
 
@@ -191,7 +244,7 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToItsCopyOrElseToTheDefaults) {
   const std::vector<Case> cases{
       {"{oops", sound, 4, SaveProblem::Restored},
       {R"({"pantry": {"jars": -1}})", sound, 4, SaveProblem::Restored},
-      {"{oops", "{}", 9, SaveProblem::Reset},  // A copy from before the record was saved.
+      {"{oops", "{}", 9, SaveProblem::Reset},
       {"{oops", std::nullopt, 9, SaveProblem::Reset},
       {"{oops", "", 9, SaveProblem::Reset},
       {"{oops", wrongType, 9, SaveProblem::Reset},
@@ -199,6 +252,7 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToItsCopyOrElseToTheDefaults) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{} with the copy {}", each.file, each.copy.value_or("missing")));
+    Restart();
     for (const auto& entry : fs::directory_iterator(dataFolder.path())) fs::remove(entry);
     dataFolder.Write("save.json", each.file);
     if (each.copy) dataFolder.Write("save.json.bak", *each.copy);
@@ -207,7 +261,7 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToItsCopyOrElseToTheDefaults) {
     EXPECT_EQ(file.Load("pantry", fallback).jars, each.loaded) << "Read again";
     EXPECT_THAT(SaveProblems::Take(), ElementsAre(SaveProblemReport{path, each.told}));
     EXPECT_EQ(dataFolder.Read("save.json.damaged"), each.file);
-    const bool copyIsDamaged = each.copy && each.loaded == fallback.jars && *each.copy != "{}";
+    const bool copyIsDamaged = each.copy && each.loaded == fallback.jars;
     EXPECT_EQ(fs::exists(path + ".bak.damaged"), copyIsDamaged);
 
     // The damaged file never becomes the copy.
@@ -229,30 +283,166 @@ TEST_F(SaveFileTest, AWriteThatFindsDamageFirstTellsItToo) {
 }
 
 TEST_F(SaveFileTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
-  for (const bool hasCopy : {true, false}) {
-    SCOPED_TRACE(hasCopy ? "with a copy" : "without a copy");
-    fs::remove_all(path);
-    fs::remove(CopyPath(path));
-    fs::create_directories(path + "/inside");
-    if (hasCopy) dataFolder.Write("save.json.bak", R"({"count": 3})");
+  const std::vector<std::pair<const char*, std::function<void()>>> kinds{
+      {"a folder", [this] { fs::create_directories(path + "/inside"); }},
+      {"a pipe", [this] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to a device", [this] { fs::create_symlink("/dev/zero", path); }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    for (const bool hasCopy : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", kind, hasCopy ? "with a copy" : "without a copy"));
+      Restart();
+      fs::remove_all(path);
+      fs::remove(CopyPath(path));
+      make();
+      const fs::file_status made = fs::symlink_status(path);
+      if (hasCopy) dataFolder.Write("save.json.bak", R"({"count": 3})");
 
-    EXPECT_EQ(file.Load("count", 0), hasCopy ? 3 : 0);
-    EXPECT_FALSE(file.Save("count", 4));
-    EXPECT_EQ(file.Load("count", 0), hasCopy ? 3 : 0);
-    EXPECT_THAT(SaveProblems::Take(),
-                ElementsAre(SaveProblemReport{path, SaveProblem::Unreadable}));
-    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("will not be saved")));
+      EXPECT_EQ(file.Load("count", 0), hasCopy ? 3 : 0);
+      EXPECT_FALSE(file.Save("count", 4));
+      EXPECT_EQ(file.Load("count", 0), hasCopy ? 3 : 0);
+      EXPECT_THAT(SaveProblems::Take(),
+                  ElementsAre(SaveProblemReport{path, SaveProblem::Unreadable}));
+      EXPECT_THAT(LoggedLines(), Contains(AllOf(HasSubstr(std::string(kind) + " is in its place"),
+                                                HasSubstr("will not be saved"))));
 
-    EXPECT_TRUE(fs::is_directory(path + "/inside"));
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
-    EXPECT_FALSE(fs::exists(path + ".damaged"));
-    EXPECT_EQ(fs::exists(CopyPath(path)), hasCopy);
+      EXPECT_EQ(fs::symlink_status(path).type(), made.type());
+      EXPECT_FALSE(fs::exists(path + ".tmp"));
+      EXPECT_FALSE(fs::exists(path + ".damaged"));
+      EXPECT_EQ(fs::exists(CopyPath(path)), hasCopy);
 
-    // Only for this run: the next tries again.
+      // Only for this run: the next tries again.
+      Restart();
+      fs::remove_all(path);
+      fs::remove(CopyPath(path));
+      EXPECT_TRUE(file.Save("count", 5));
+      EXPECT_EQ(file.Load("count", 0), 5);
+    }
+  }
+}
+
+TEST_F(SaveFileTest, AFileThatHoldsNoneOfWhatItShouldIsDamaged) {
+  using enum SaveFile::Holding;
+  struct Case {
+    SaveFile::Holding holding;
+    const char* file;
+    std::optional<std::string> copy;
+    int loaded;
+    std::optional<SaveProblem> told;
+  };
+  const std::string sound = R"({"count": 4, "other": 1})";
+  const std::vector<Case> cases{
+      {Keys, "{}", std::nullopt, 0, SaveProblem::Reset},
+      {Keys, "{}", sound, 4, SaveProblem::Restored},
+      {Keys, R"({"other": 2})", sound, 4, SaveProblem::Restored},
+      {Keys, R"({"count": 2})", sound, 4, SaveProblem::Restored},  // It has lost another.
+      // Never saved.
+      {Keys, R"({"other": 2})", std::nullopt, 0, std::nullopt},
+      {Keys, R"({"other": 2})", R"({"other": 1})", 0, std::nullopt},
+      {Keys, R"({"other": 2})", "{oops", 0, std::nullopt},
+      // Another record's file, or one that has lost its record.
+      {OneRecord, R"({"other": 2})", std::nullopt, 0, SaveProblem::Reset},
+      {OneRecord, R"({"other": 2})", sound, 4, SaveProblem::Restored},
+      {OneRecord, "{}", R"({"other": 1})", 0, SaveProblem::Reset},
+      // Others beside it take nothing away.
+      {OneRecord, R"({"count": 2, "other": 2})", std::nullopt, 2, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} {} with the copy {}", each.holding == Keys ? "keys" : "record",
+                             each.file, each.copy.value_or("missing")));
     Restart();
-    fs::remove_all(path);
-    EXPECT_TRUE(file.Save("count", 5));
-    EXPECT_EQ(file.Load("count", 0), 5);
+    for (const auto& entry : fs::directory_iterator(dataFolder.path())) fs::remove(entry);
+    dataFolder.Write("save.json", each.file);
+    if (each.copy) dataFolder.Write("save.json.bak", *each.copy);
+    const SaveFile held(path, each.holding);
+
+    EXPECT_EQ(held.Load("count", 0), each.loaded);
+    std::vector<SaveProblemReport> told;
+    if (each.told) told.push_back({path, *each.told});
+    EXPECT_EQ(SaveProblems::Take(), told);
+    EXPECT_EQ(fs::exists(path + ".damaged"), each.told.has_value());
+    const bool isCopySound = each.copy && each.loaded == 4;
+    EXPECT_EQ(fs::exists(path + ".bak.damaged"), each.told && each.copy && !isCopySound);
+    // What stands in for it is back in its place.
+    if (isCopySound) {
+      EXPECT_EQ(dataFolder.Read("save.json"), *each.copy);
+    }
+  }
+}
+
+TEST_F(SaveFileTest, AMissingFileComesBackFromItsCopyAndIsTold) {
+  const std::string sound = R"({"count": 3})";
+  for (const bool isLink : {false, true}) {
+    SCOPED_TRACE(isLink ? "a link to nowhere" : "missing");
+    Restart();
+    for (const auto& entry : fs::directory_iterator(dataFolder.path())) fs::remove(entry);
+    if (isLink) fs::create_symlink("nowhere", path);
+    dataFolder.Write("save.json.bak", sound);
+
+    EXPECT_EQ(file.Load("count", 0), 3);
+    EXPECT_THAT(SaveProblems::Take(), ElementsAre(SaveProblemReport{path, SaveProblem::Missing}));
+    SaveWriter::WaitUntilIdle();
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(dataFolder.Read("save.json"), sound);
+    EXPECT_EQ(dataFolder.Read("save.json.bak"), sound);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".bak.damaged")));
+    Restart();
+    EXPECT_EQ(file.Load("count", 0), 3);
+    EXPECT_TRUE(SaveProblems::Take().empty()) << "It is back";
+  }
+
+  // A copy that is damaged too is only told.
+  Restart();
+  fs::remove(path);
+  dataFolder.Write("save.json.bak", "{oops");
+  EXPECT_EQ(file.Load("count", 0), 0);
+  EXPECT_THAT(SaveProblems::Take(), ElementsAre(SaveProblemReport{path, SaveProblem::Reset}));
+  EXPECT_EQ(dataFolder.Read("save.json.bak.damaged"), "{oops");
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(SaveFileTest, OnlyTextReadWholeAsTheFilesOwnBecomesTheCopy) {
+  const std::string elsewhere = dataFolder.Write("elsewhere.json", R"({"count": 7})");
+  dataFolder.Write("save.json.bak", R"({"count": 1})");
+  fs::create_symlink(elsewhere, path);
+
+  // A link to a file is read, but its text stays where it is.
+  EXPECT_EQ(file.Load("count", 0), 7);
+  EXPECT_TRUE(file.Save("count", 8));
+  SaveWriter::WaitUntilIdle();
+  EXPECT_FALSE(fs::is_symlink(path));
+  EXPECT_EQ(dataFolder.Read("save.json.bak"), R"({"count": 1})");
+  EXPECT_EQ(dataFolder.Read("elsewhere.json"), R"({"count": 7})");
+
+  // Text that this run wrote.
+  EXPECT_TRUE(file.Save("count", 9));
+  EXPECT_EQ(nlohmann::json::parse(dataFolder.Read("save.json.bak")),
+            (nlohmann::json{{"count", 8}}));
+  EXPECT_TRUE(SaveProblems::Take().empty());
+}
+
+TEST_F(SaveFileTest, AFolderInTheWayHoldsUpTheSavesAndIsToldOnce) {
+  file.Save("count", 1);
+  for (const std::string& blocked : {path + ".tmp", path + ".bak"}) {
+    SCOPED_TRACE(blocked);
+    fs::remove(blocked);
+    fs::create_directories(blocked + "/inside");
+    EXPECT_TRUE(file.Save("count", 2));
+    EXPECT_TRUE(file.Save("count", 3));
+    SaveWriter::WaitUntilIdle();
+    RunSeconds(7);
+    SaveWriter::WaitUntilIdle();
+    ExpectError("is in the way");
+    EXPECT_EQ(SaveWriter::failure(), SaveFailure::InTheWay);
+    EXPECT_EQ(file.Load("count", 0), 3);
+    EXPECT_TRUE(fs::exists(blocked + "/inside"));
+    EXPECT_TRUE(SaveProblems::Take().empty()) << "Not a problem of reading";
+
+    fs::remove_all(blocked);
+    RunSeconds(3);
+    Restart();
+    EXPECT_EQ(file.Load("count", 0), 3);
+    file.Save("count", 1);
   }
 }
 

@@ -1,0 +1,231 @@
+#include "platform/storage/save_writer.h"
+
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/run.h"
+
+namespace clamber {
+namespace {
+
+/// How long a failed save waits for another try, when no newer save comes to try it sooner.
+constexpr float kRetrySeconds = 3;
+/// Far more than a game saves in a few minutes. Beyond it, only the newest text of each file waits.
+constexpr std::size_t kMostWaitingBytes = std::size_t{8} << 20;
+
+thread_local bool isWriterThread = false;
+
+SaveFailure Classify(const std::error_code& code) {
+  switch (code.value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return SaveFailure::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return SaveFailure::ReadOnly;
+    case EISDIR:
+    case ENOTDIR:
+    case ENOTEMPTY:
+    case EEXIST:
+    case ELOOP:
+      return SaveFailure::InTheWay;
+    default:
+      return SaveFailure::DiskError;
+  }
+}
+
+struct Pending {
+  std::string path;
+  std::string text;
+  OldText old;
+  bool isBeingWritten = false;
+};
+
+/// What the writer has to tell the game's thread.
+struct News {
+  std::string path;
+  SaveFailure failure;  ///< None: saves land again.
+  std::string problem;
+};
+
+}  // namespace
+
+struct SaveWriter::State {
+  std::mutex mutex;
+  std::condition_variable wake;  ///< For the writer: there is something to do.
+  std::condition_variable idle;  ///< For those who wait: it is done, or stuck.
+  std::thread thread;
+
+  // Guarded by the mutex.
+  std::deque<Pending> waiting;
+  std::size_t waitingBytes = 0;
+  bool isStopping = false;
+  bool isFailing = false;
+  bool mayTryAgain = false;  ///< Lets a failed save be tried once more.
+  SaveFailure lastFailure = SaveFailure::None;
+  std::string lastProblem;
+  std::vector<News> news;
+
+  // The game thread's own.
+  SaveFailure told = SaveFailure::None;
+  float sinceTry = 0;
+
+  [[nodiscard]] bool isIdle() const {
+    return waiting.empty() || (isFailing && !mayTryAgain && !waiting.front().isBeingWritten);
+  }
+
+  void Run() {
+    isWriterThread = true;
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [this] { return isStopping || !isIdle(); });
+      if (isIdle()) return;
+      mayTryAgain = false;
+      // A copy: while it is written, newer saves may come, and too many of them may compact the
+      // line. The first save stays first all the same.
+      waiting.front().isBeingWritten = true;
+      const Pending first = waiting.front();
+      lock.unlock();
+      std::optional<std::system_error> error;
+      try {
+        ReplaceFile(first.path, first.text, first.old);
+      } catch (const InTheWayError& failed) {
+        error = std::system_error(failed.code(), "the folder " + failed.path() + " is in the way");
+      } catch (const std::system_error& failed) {
+        error = failed;
+      } catch (const std::exception& failed) {
+        error = std::system_error(EIO, std::generic_category(), failed.what());
+      }
+      lock.lock();
+      waiting.front().isBeingWritten = false;
+      if (error) {
+        const SaveFailure failure = Classify(error->code());
+        if (!isFailing || failure != lastFailure) {
+          news.push_back({first.path, failure, error->what()});
+        }
+        isFailing = true;
+        lastFailure = failure;
+        lastProblem = error->what();
+      } else {
+        waitingBytes -= first.text.size();
+        waiting.pop_front();
+        if (std::exchange(isFailing, false)) news.push_back({first.path, SaveFailure::None, {}});
+      }
+      idle.notify_all();
+    }
+  }
+
+  /// Keeps the newest text of each file, where it stands in line. The save being written stays.
+  void Compact() {
+    std::set<std::string> seen;
+    std::deque<Pending> kept;
+    for (auto save = waiting.rbegin(); save != waiting.rend(); ++save) {
+      if (!seen.insert(save->path).second && !save->isBeingWritten) continue;
+      kept.push_front(std::move(*save));
+    }
+    waiting = std::move(kept);
+    waitingBytes = 0;
+    for (const Pending& save : waiting) waitingBytes += save.text.size();
+    Log::Warning("So many saves wait that only the newest of each file is kept.");
+  }
+
+  void Write(std::string path, std::string text, OldText old) {
+    const std::scoped_lock lock(mutex);
+    waitingBytes += text.size();
+    Pending* last = waiting.empty() ? nullptr : &waiting.back();
+    if (last != nullptr && last->path == path && !last->isBeingWritten) {
+      waitingBytes -= last->text.size();
+      last->text = std::move(text);
+    } else {
+      waiting.push_back({std::move(path), std::move(text), old});
+    }
+    if (waitingBytes > kMostWaitingBytes) Compact();
+    // A new save is the moment to try a failed one again.
+    mayTryAgain = true;
+    sinceTry = 0;
+    if (!thread.joinable()) thread = std::thread([this] { Run(); });
+    wake.notify_one();
+  }
+
+  void Finish() {
+    {
+      const std::scoped_lock lock(mutex);
+      if (!thread.joinable()) return;
+      isStopping = true;
+      mayTryAgain = true;
+      wake.notify_one();
+    }
+    thread.join();
+    // What is lost is told once, below.
+    if (!waiting.empty())
+      std::erase_if(news, [](const News& each) { return each.failure != SaveFailure::None; });
+    Update(0);
+    const std::scoped_lock lock(mutex);
+    if (!waiting.empty()) {
+      Log::Error("{} could not be saved before quitting ({}), and is lost with {} saves after it.",
+                 waiting.front().path, lastProblem, waiting.size() - 1);
+    }
+    waiting.clear();
+    waitingBytes = 0;
+    isStopping = isFailing = mayTryAgain = false;
+    lastFailure = told = SaveFailure::None;
+    sinceTry = 0;
+  }
+
+  void Update(float realSeconds) {
+    std::vector<News> taken;
+    {
+      const std::scoped_lock lock(mutex);
+      taken = std::exchange(news, {});
+      told = isFailing ? lastFailure : SaveFailure::None;
+      sinceTry += realSeconds;
+      if (isFailing && sinceTry >= kRetrySeconds) {
+        sinceTry = 0;
+        mayTryAgain = true;
+        wake.notify_one();
+      }
+    }
+    for (const News& each : taken) {
+      if (each.failure == SaveFailure::None) {
+        Log::Info("{} is saved again, and so is all that waited for it.", each.path);
+      } else {
+        Log::Error("{} could not be saved ({}). It is kept, and saved as soon as the disk lets it.",
+                   each.path, each.problem);
+      }
+    }
+  }
+};
+
+SaveWriter::SaveWriter() : _state(std::make_unique<State>()) {}
+
+SaveWriter::~SaveWriter() { _state->Finish(); }
+
+void SaveWriter::Write(std::string path, std::string text, OldText old) {
+  PerRun<SaveWriter>()._state->Write(std::move(path), std::move(text), old);
+}
+
+void SaveWriter::WaitUntilIdle() {
+  State& state = *PerRun<SaveWriter>()._state;
+  std::unique_lock lock(state.mutex);
+  state.idle.wait(lock, [&state] { return state.isIdle(); });
+}
+
+void SaveWriter::Finish() { PerRun<SaveWriter>()._state->Finish(); }
+
+void SaveWriter::Update(float realSeconds) { PerRun<SaveWriter>()._state->Update(realSeconds); }
+
+SaveFailure SaveWriter::failure() { return PerRun<SaveWriter>()._state->told; }
+
+bool SaveWriter::IsWriterThread() { return isWriterThread; }
+
+}  // namespace clamber

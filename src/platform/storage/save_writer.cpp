@@ -1,5 +1,6 @@
 #include "platform/storage/save_writer.h"
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -21,7 +22,9 @@ constexpr float kRetrySeconds = 3;
 /// Far more than a game saves in a few minutes. Beyond it, only the newest text of each file waits.
 constexpr std::size_t kMostWaitingBytes = std::size_t{8} << 20;
 
-thread_local bool isWriterThread = false;
+/// Not a thread_local: a lone one-byte thread_local has met a linker fault that left whole test
+/// programs unable to start.
+std::atomic<std::thread::id> writerThread;
 
 SaveFailure Classify(const std::error_code& code) {
   switch (code.value()) {
@@ -85,11 +88,14 @@ struct SaveWriter::State {
   }
 
   void Run() {
-    isWriterThread = true;
+    writerThread = std::this_thread::get_id();
     std::unique_lock lock(mutex);
     for (;;) {
       wake.wait(lock, [this] { return isStopping || !isIdle(); });
-      if (isIdle()) return;
+      if (isIdle()) {
+        writerThread = std::thread::id();
+        return;
+      }
       mayTryAgain = false;
       // A copy: while it is written, newer saves may come, and too many of them may compact the
       // line. The first save stays first all the same.
@@ -226,6 +232,6 @@ void SaveWriter::Update(float realSeconds) { PerRun<SaveWriter>()._state->Update
 
 SaveFailure SaveWriter::failure() { return PerRun<SaveWriter>()._state->told; }
 
-bool SaveWriter::IsWriterThread() { return isWriterThread; }
+bool SaveWriter::IsWriterThread() { return writerThread.load() == std::this_thread::get_id(); }
 
 }  // namespace clamber

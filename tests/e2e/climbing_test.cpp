@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "course_test.h"
+#include "gameplay/character/ball_mover.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "playtest/bot/bot.h"
@@ -85,6 +88,43 @@ TEST_F(ClimbingTest, HangingStillNeitherDropsNorShakes) {
   EXPECT_GT(start.y, 12);
   EXPECT_LT(Distance(position(), start), 0.25F);
   EXPECT_LT(fastest, 0.01F) << "Half a pixel a frame";
+}
+
+/// A level of one wall in the open: a bowl 10 wide whose hollow is a half circle of radius 4 about
+/// (10, 12), drawn in 16 edges. It comes in a convex piece for each of them.
+std::string CupLevel() {
+  TiledObject cup{.id = 1, .type = "wall", .shape = TiledShape::Polygon};
+  constexpr int kEdges = 16;
+  for (int step = 0; step <= kEdges; ++step) {
+    const float angle = kPi * (1 + static_cast<float>(step) / kEdges);
+    cup.points.push_back(Vec2(10, 12) + Vec2(std::cos(angle), std::sin(angle)) * 4.0F);
+  }
+  cup.points.insert(cup.points.end(), {{15, 12}, {15, 7}, {5, 7}, {5, 12}});
+  cup.position = cup.points.front();
+  return WriteTiledMap({.size = {20, 30},
+                        .objects = {cup,
+                                    {.id = 2, .type = "start", .position = {10, 10}},
+                                    {.id = 3, .type = "finish", .position = {10, 27}}}});
+}
+
+TEST_F(ClimbingTest, AConcaveCupHoldsTheCreatureInItsHollow) {
+  playtest::StartPlaying(Launch({.levelFile = dataFolder.Write("cup.tmx", CupLevel())}));
+  // Down into the hollow, and then left alone there.
+  game->Stick({0, -1});
+  game->StepSeconds(4);
+  game->StickOff();
+  const Vec2 centre(10, 12);
+  for (int frame = 0; frame < 10 * 60; ++frame) {
+    game->Step();
+    const Vec2 middle(position());
+    ASSERT_TRUE(Distance(middle, centre) < 4 && middle.y < centre.y) << "At " << frame;
+  }
+  int held = 0;
+  for (const auto& limb : body().balls()) {
+    const float fromCentre = Distance(Vec2(limb->gameObject().position()), centre);
+    if (limb->currentState() == BallState::Sticked && std::abs(fromCentre - 4) < 0.1F) ++held;
+  }
+  EXPECT_GE(held, 3) << "limbs planted on the hollow";
 }
 
 TEST_F(ClimbingTest, RandomSteeringKeepsTheCreatureWholeAndInside) {

@@ -13,7 +13,7 @@ TEST_P(ExampleMapTest, CanBeWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExampleMapTest,
-                         testing::Values("blades", "doors", "liquids", "machines",
+                         testing::Values("blades", "cave", "doors", "liquids", "machines",
                                          "timed-hazards"));
 
 using MazeTest = GameTest;

@@ -5,6 +5,7 @@
 #include "content/level/level_object.h"
 #include "content/level/objects/piece_types.h"
 #include "platform/assets/data_node.h"
+#include "platform/geometry/polygon.h"
 
 namespace clamber {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 constexpr int kMaxMapSide = 4000;
 constexpr std::size_t kMaxObjects = 10'000;
 constexpr std::size_t kMaxPieces = 1000;
-constexpr std::size_t kMaxCorners = 64;
+/// Enough for a mass of rock with the curves of the openings in it.
+constexpr std::size_t kMaxCorners = 256;
 
 class Reader {
  public:
@@ -41,7 +43,9 @@ class Reader {
   void ReadObject(LevelObject& object) {
     object.ExpectNearMap();
     if (object.type() == "wall" || object.type() == "ice") {
-      _level.walls.push_back({object.name(), WallShape(object), object.type() == "ice"});
+      for (ConvexShape& shape : WallShapes(object)) {
+        _level.walls.push_back({object.name(), std::move(shape), object.type() == "ice"});
+      }
     } else if (object.type() == "start") {
       _level.start = {OnlyPoint(object, _hasStart), object.Heading()};
     } else if (object.type() == "route") {
@@ -52,18 +56,21 @@ class Reader {
     }
   }
 
-  static ConvexShape WallShape(const LevelObject& object) {
+  /// A polygon of any shape comes in convex pieces.
+  static std::vector<ConvexShape> WallShapes(const LevelObject& object) {
     const TiledObject& source = object.source();
     if (source.shape != TiledShape::Polygon) {
       object.ExpectShape(TiledShape::Rectangle);
-      return RectangleShape(source.position, source.size, source.angle);
+      return {RectangleShape(source.position, source.size, source.angle)};
     }
     if (source.points.size() > kMaxCorners) {
       object.Fail(fmt::format("a polygon may have at most {} corners", kMaxCorners));
     }
-    std::optional<ConvexShape> shape = ToConvexShape(source.points);
-    if (!shape) object.Fail("the polygon is concave or has no area");
-    return std::move(*shape);
+    ConvexPartition partition = PartitionIntoConvex(source.points, kWallTouching);
+    if (partition.fault == PolygonFault::NoArea) object.Fail("the polygon has no area");
+    if (partition.fault == PolygonFault::Crossing)
+      object.Fail("the polygon's edges cross or touch");
+    return std::move(partition.pieces);
   }
 
   /// For a type of which a level has exactly one.

@@ -1,10 +1,10 @@
-// Flat outlines to extrude, and the geometry of simple polygons.
+// Flat outlines to extrude.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/geometry/polygon.h"
 
 namespace clamber {
 
@@ -18,11 +18,5 @@ std::vector<Vec2> RectangleOutline(Vec2 size);
 
 /// Replaces each corner with a curve that starts up to `radius` before it.
 std::vector<Vec2> RoundCorners(const std::vector<Vec2>& outline, float radius, int segments = 3);
-
-/// Positive for an outline that runs anticlockwise.
-float SignedArea(const std::vector<Vec2>& outline);
-
-/// Covers a simple polygon, wound either way, with triangles of indices into it.
-std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& outline);
 
 }  // namespace clamber

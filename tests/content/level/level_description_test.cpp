@@ -4,6 +4,7 @@
 
 #include "content/level/maze_map.h"
 #include "platform/assets/data_node.h"
+#include "platform/geometry/polygon.h"
 #include "support/app_test.h"
 
 namespace clamber {
@@ -43,13 +44,18 @@ TEST(LevelDescriptionTest, ReadsTheLayout) {
   const LevelDescription level = Describe(
       Map(Point(1, "start", Property("heading", "string", "right")) + kFinish + Box(3, "ice") +
           R"(<object id="4" type="wall" y="640"><polygon points="0,0 0,-64 64,0"/></object>
-             <object id="5" type="route" x="32" y="32"><polyline points="0,0 64,96"/></object>)"));
+             <object id="5" type="route" x="32" y="32"><polyline points="0,0 64,96"/></object>
+             <object id="6" type="wall" x="128" y="320">
+              <polygon points="0,0 96,0 96,32 32,32 32,128 0,128"/></object>)"));
   EXPECT_EQ(level.size, Vec2(10, 20));
   EXPECT_NEAR((level.start.rotation * kUp).x, 1, 1e-5);
   EXPECT_EQ(level.finish, Vec3(2, 18, 0));
   EXPECT_THAT(level.route, testing::ElementsAre(Vec3(1, 19, 0), Vec3(3, 16, 0)));
-  ASSERT_EQ(level.walls.size(), 2U);
+  ASSERT_EQ(level.walls.size(), 4U);
   EXPECT_TRUE(level.walls[0].isIce && !level.walls[1].isIce);
+  // The L comes in two pieces, which keep its name.
+  EXPECT_EQ(level.walls[2].name, level.walls[3].name);
+  EXPECT_NEAR(SignedArea(level.walls[2].shape) + SignedArea(level.walls[3].shape), 6, 1e-4);
 }
 
 TEST(LevelDescriptionTest, RefusesAnUnsoundLevelNamingTheObject) {
@@ -65,8 +71,10 @@ TEST(LevelDescriptionTest, RefusesAnUnsoundLevelNamingTheObject) {
       {ends + Box(7, "coin"), "7 (coin): expected a point"},
       {ends + R"(<object id="7" type="wall" width="32"/>)", "7 (wall): the rectangle has no area"},
       {ends + R"(<object id="7" type="wall" width="9e8" height="9"/>)", "7 (wall): it reaches too"},
-      {ends + R"(<object id="7" type="ice"><polygon points="0,0 99,0 9,9 0,99"/></object>)",
-       "7 (ice): the polygon is concave"},
+      {ends + R"(<object id="7" type="ice"><polygon points="0,0 99,99 99,0 0,99"/></object>)",
+       "a.tmx: object 7 (ice): the polygon's edges cross or touch"},
+      {ends + R"(<object id="7" type="wall"><polygon points="0,0 32,32 64,64"/></object>)",
+       "a.tmx: object 7 (wall): the polygon has no area"},
       {ends + R"(<object id="7" type="lava" width="64" height="64" rotation="5"/>)",
        "7 (lava): it cannot be rotated"},
       {ends + Point(7, "saw", Property("raduis", "float", "1")), "7 (saw): raduis: unknown"},

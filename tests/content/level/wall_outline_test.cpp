@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/level/walls/backdrop.h"
+#include "platform/geometry/polygon.h"
 
 namespace clamber {
 namespace {
@@ -35,6 +36,21 @@ TEST(WallOutlineTest, TouchingAndOverlappingShapesHaveOneOutline) {
   }
 }
 
+TEST(WallOutlineTest, TheConvexPiecesOfAConcaveWallShowNoSeam) {
+  const std::vector<Vec2> u{{0, 0}, {5, 0}, {5, 5}, {4, 5}, {4, 1}, {1, 1}, {1, 5}, {0, 5}};
+  const std::vector<ConvexShape> pieces = PartitionIntoConvex(u, kWallTouching).pieces;
+  ASSERT_GT(pieces.size(), 1U);
+  float length = 0;
+  float turns = 0;
+  for (const OutlineEdge& edge : FindOutline(pieces)) {
+    length += Distance(edge.from, edge.to);
+    turns += edge.cornerTurn;
+  }
+  EXPECT_NEAR(length, 28, 0.05);
+  // Six outer corners.
+  EXPECT_NEAR(turns, 540, 0.5);
+}
+
 TEST(WallOutlineTest, TheBackdropFillsWhatTheWallsLeaveOpenAndLittleElse) {
   const std::vector<ConvexShape> walls{RectangleShape({1, 5}, {4, 10}),
                                        RectangleShape({2, 5}, {2, 3}),
@@ -47,20 +63,6 @@ TEST(WallOutlineTest, TheBackdropFillsWhatTheWallsLeaveOpenAndLittleElse) {
   }
   // 45 are open, and each of ten rows reaches a quarter behind the slope.
   EXPECT_NEAR(area, 47.5, 0.1);
-}
-
-TEST(WallOutlineTest, OnlyAConvexPolygonMakesAShape) {
-  const std::vector<Vec2> clockwiseAndUntidy{{0, 0}, {0, 2}, {1, 1}, {2, 0}, {0, 0}};
-  EXPECT_EQ(ToConvexShape(clockwiseAndUntidy), (ConvexShape{{2, 0}, {0, 2}, {0, 0}}));
-
-  const std::vector<Vec2> refused[] = {
-      {},
-      {{0, 0}, {1, 1}, {2, 2}},
-      {{0, 0}, {4, 0}, {1, 1}, {0, 4}},
-      {{0, 0}, {2, 2}, {2, 0}, {0, 2}},
-      {{0, 3}, {2, -3}, {-3, 1}, {3, 1}, {-2, -3}},
-  };
-  for (const auto& corners : refused) EXPECT_FALSE(ToConvexShape(corners)) << corners.size();
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace clamber {
 namespace {
 
-/// Shapes this close count as touching: a third of a pixel in the map.
-constexpr float kTouching = 0.01F;
-constexpr float kShortestEdge = 3 * kTouching;
+constexpr float kShortestEdge = 3 * kWallTouching;
 constexpr float kStraightDegrees = 0.1F;
 
 float CrossZ(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -26,7 +25,7 @@ struct Box {
 Box BoxAround(const ConvexShape& shape) {
   Box box{shape.front(), shape.front()};
   for (const Vec2& corner : shape) box = {glm::min(box.min, corner), glm::max(box.max, corner)};
-  return {box.min - kTouching, box.max + kTouching};
+  return {box.min - kWallTouching, box.max + kWallTouching};
 }
 
 bool Overlap(const Box& a, const Box& b) {
@@ -66,7 +65,8 @@ void AddBareStretches(Vec2 from, Vec2 to, const std::vector<const ConvexShape*>&
   // Just outside the edge, a touching shape covers it and a flush one does not.
   std::vector<Stretch> covered{{length, length}};
   for (const ConvexShape* neighbour : neighbours) {
-    const Stretch inside = Inside(from + normal * kTouching, direction, {0, length}, *neighbour);
+    const Stretch inside =
+        Inside(from + normal * kWallTouching, direction, {0, length}, *neighbour);
     if (inside.end - inside.start >= length) return;
     if (inside.end - inside.start > kShortestEdge) covered.push_back(inside);
   }
@@ -107,38 +107,6 @@ ConvexShape RectangleShape(Vec2 center, Vec2 size, float angle) {
   const Vec2 across(turn * kRight * (size.x / 2));
   const Vec2 up(turn * kUp * (size.y / 2));
   return {center - across - up, center + across - up, center + across + up, center - across + up};
-}
-
-std::optional<ConvexShape> ToConvexShape(std::span<const Vec2> corners) {
-  std::vector<Vec2> distinct;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    if (Distance(corners[i], corners[(i + 1) % corners.size()]) > kTouching) {
-      distinct.push_back(corners[i]);
-    }
-  }
-
-  ConvexShape shape;
-  float leftTurns = 0;
-  float rightTurns = 0;
-  const std::size_t count = distinct.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const Vec2 corner = distinct[i];
-    const float turn =
-        TurnDegrees(corner - distinct[(i + count - 1) % count], distinct[(i + 1) % count] - corner);
-    if (std::abs(turn) < kStraightDegrees) continue;
-    if (std::abs(turn) > 180 - kStraightDegrees) return {};
-    (turn > 0 ? leftTurns : rightTurns) += std::abs(turn);
-    shape.push_back(corner);
-  }
-
-  // A convex polygon turns one way only, and once round; a star turns twice or more.
-  constexpr float kOnceAndAHalf = 540;
-  if (shape.size() < 3 || std::min(leftTurns, rightTurns) > 0 ||
-      leftTurns + rightTurns > kOnceAndAHalf) {
-    return {};
-  }
-  if (rightTurns > 0) std::reverse(shape.begin(), shape.end());
-  return shape;
 }
 
 std::vector<OutlineEdge> FindOutline(std::span<const ConvexShape> shapes) {

@@ -1,9 +1,9 @@
-// Walls are drawn up as convex shapes that touch and overlap as the designer likes. Their outline
+// Walls are drawn up as outlines that touch and overlap as the designer likes, and are split into
+// convex shapes as they are read. Their outline
 // is what is left of their edges once every stretch that lies in or against another shape is gone,
 // so that a bevel along it makes them all read as one solid.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,11 +14,10 @@ namespace clamber {
 /// The corners of a convex polygon, anticlockwise.
 using ConvexShape = std::vector<Vec2>;
 
-ConvexShape RectangleShape(Vec2 center, Vec2 size, float angle = 0);
+/// Shapes this close count as touching: a third of a pixel in the map.
+inline constexpr float kWallTouching = 0.01F;
 
-/// Takes corners in either order, and drops repeated ones and those on a straight edge. Nothing if
-/// the polygon is concave, crosses itself or has no area.
-std::optional<ConvexShape> ToConvexShape(std::span<const Vec2> corners);
+ConvexShape RectangleShape(Vec2 center, Vec2 size, float angle = 0);
 
 /// The solid is on its left.
 struct OutlineEdge {

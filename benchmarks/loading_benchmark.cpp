@@ -1,10 +1,17 @@
 // Scene loads. Budgets: 50 ms for a load, and objects and memory that stay flat over 200 reloads.
+// Reading every listed level, as the game does when it starts, takes 50 ms at most.
 #include <algorithm>
+#include <fstream>
+#include <numeric>
+
+#include <nlohmann/json.hpp>
 
 #include "busy_game.h"
 #include "common/game_scenes.h"
+#include "content/level/level_description.h"
 #include "figures.h"
 #include "frame_meter.h"
+#include "platform/core/environment.h"
 #include "playtest/factory_journeys.h"
 #include "playtest/journeys.h"
 #include "shaft.h"
@@ -65,6 +72,24 @@ void LoadingShaft(benchmark::State& state) {
   MeasureLoads(state, game.driver, GameScenes::kMainScene);
 }
 BENCHMARK(LoadingShaft)->ArgName("walls")->Arg(100)->Arg(1000)->Apply(Once);
+
+/// Each listed map is read and checked, and its walls are cut into convex pieces.
+void ReadingListedLevels(benchmark::State& state) {
+  const auto list = nlohmann::json::parse(std::ifstream(Folders::assets() + "/levels.json"));
+  std::vector<double> reads;
+  std::size_t walls = 0;
+  for ([[maybe_unused]] const auto& iteration : state) {
+    for (const auto& file : list.at("levels")) {
+      const double start = ProcessorMs();
+      walls += ReadLevel(Folders::assets() + "/levels/" + file.get<std::string>()).walls.size();
+      reads.push_back(ProcessorMs() - start);
+    }
+  }
+  state.counters["all_ms"] = std::accumulate(reads.begin(), reads.end(), 0.0);
+  ReportSpread(state, "level", reads);
+  state.counters["convex_walls"] = static_cast<double>(walls);
+}
+BENCHMARK(ReadingListedLevels)->Apply(Once);
 
 void LoadingFullFactory(benchmark::State& state) {
   BusyGame game;

@@ -80,10 +80,10 @@ std::vector<Vec2> Tidied(std::span<const Vec2> outline, float tolerance) {
 /// Whether two edges cross or come closer than `tolerance`. Neighbours only may not fold back.
 bool EdgesMeet(const std::vector<Vec2>& outline, std::size_t i, std::size_t j, float tolerance) {
   const std::size_t count = outline.size();
-  const Vec2 a = outline[i];
-  const Vec2 b = outline[(i + 1) % count];
-  const Vec2 c = outline[j];
-  const Vec2 d = outline[(j + 1) % count];
+  const Vec2& a = outline[i];
+  const Vec2& b = outline[(i + 1) % count];
+  const Vec2& c = outline[j];
+  const Vec2& d = outline[(j + 1) % count];
   if ((i + 1) % count == j) {
     return glm::dot(d - b, a - b) > 0 && DistanceToSegment(d, a, b) < tolerance;
   }
@@ -119,29 +119,43 @@ bool IsSimple(const std::vector<Vec2>& outline, float tolerance) {
   return true;
 }
 
-/// Cuts off the roundest ear each time, so that few slivers are left to stand alone. Nothing if
-/// none is found, which a simple outline always has.
+/// Cuts off the roundest ear each time, so that few slivers are left to stand alone. Cutting one
+/// off changes whether its neighbours are ears, and hardly ever whether another is. Nothing if
+/// there is none, which a simple outline always has.
 std::optional<std::vector<std::vector<int>>> ClipEars(const std::vector<Vec2>& outline) {
   std::vector<int> left(outline.size());
   std::iota(left.begin(), left.end(), 0);
+  std::vector<float> roundness(outline.size());  // Of each ear; negative for other corners.
+  const auto judge = [&](std::size_t at) {
+    const std::size_t count = left.size();
+    const std::array corner{left[(at + count - 1) % count], left[at], left[(at + 1) % count]};
+    roundness[left[at]] =
+        IsEar(outline, left, corner)
+            ? Roundness(outline[corner[0]], outline[corner[1]], outline[corner[2]])
+            : -1;
+  };
+  for (std::size_t at = 0; at < left.size(); ++at) judge(at);
+
+  const auto roundest = [&] {
+    return static_cast<std::size_t>(
+        std::max_element(left.begin(), left.end(),
+                         [&](int a, int b) { return roundness[a] < roundness[b]; }) -
+        left.begin());
+  };
   std::vector<std::vector<int>> triangles;
   while (left.size() > 3) {
-    const std::size_t count = left.size();
-    std::optional<std::size_t> best;
-    float bestRoundness = 0;
-    for (std::size_t at = 0; at < count; ++at) {
-      const std::array corner{left[(at + count - 1) % count], left[at], left[(at + 1) % count]};
-      if (!IsEar(outline, left, corner)) continue;
-      const float roundness = Roundness(outline[corner[0]], outline[corner[1]], outline[corner[2]]);
-      if (!best || roundness > bestRoundness) {
-        best = at;
-        bestRoundness = roundness;
-      }
+    std::size_t best = roundest();
+    if (roundness[left[best]] < 0) {
+      // A corner that lay on the edge of a far ear may have kept it from being one.
+      for (std::size_t at = 0; at < left.size(); ++at) judge(at);
+      best = roundest();
+      if (roundness[left[best]] < 0) return std::nullopt;
     }
-    if (!best) return std::nullopt;
-    triangles.push_back(
-        {left[(*best + count - 1) % count], left[*best], left[(*best + 1) % count]});
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(*best));
+    const std::size_t count = left.size();
+    triangles.push_back({left[(best + count - 1) % count], left[best], left[(best + 1) % count]});
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
+    judge((best + left.size() - 1) % left.size());
+    judge(best % left.size());
   }
   triangles.push_back(left);
   return triangles;

@@ -8,6 +8,7 @@
 
 #include "game_test.h"
 #include "listed_levels.h"
+#include "platform/ui/widget_query.h"
 #include "playtest/bot/bot.h"
 
 namespace clamber {
@@ -73,6 +74,23 @@ TEST_P(LevelsTest, TheWalkInEndsHangingFromBothHands) {
     const auto& limb = body->limbs.at(hand);
     EXPECT_EQ(limb.state, "Sticked");
     EXPECT_GT(limb.position.y - body->position.y, kHandsAbove);
+  }
+}
+
+// A hint is there to be read when play begins, so none may be fading then: not round the body where
+// the walk-in leaves it, nor at a bar along the edge of the screen.
+TEST_P(LevelsTest, NoHintIsFadingWhenPlayBegins) {
+  constexpr float kWhole = 0.99F;
+  constexpr float kHintsSettle = 1;
+  Driver& driver = Open();
+  playtest::ReachMenu(driver);
+  ASSERT_TRUE(game->StepUntil([] { return Driver::state().canInput; }));
+  driver.Tap("play");
+  game->StepSeconds(kHintsSettle);
+  for (const WidgetInfo& widget : VisibleWidgets()) {
+    if (widget.name.starts_with("hint-")) {
+      EXPECT_GE(widget.alpha, kWhole) << fmt::format("\"{}\"", widget.text);
+    }
   }
 }
 

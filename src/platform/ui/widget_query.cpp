@@ -53,7 +53,7 @@ std::vector<WidgetInfo> VisibleWidgets() {
     if (const IPointerHandler* handler = LiveHandlerOn(object)) {
       const bool tappable = handler->interactable() && PressTargetAt(rect.center()) == &object;
       widgets.push_back({object.name(), rect, TextWithin(object), tappable, ShowsItself(object),
-                         IsCut(whole, rect)});
+                         IsCut(whole, rect), placement.alpha});
       // The thumb on it hides what lies under its ring.
       const auto* stick = object.Find<Joystick>();
       if (stick != nullptr && stick->held() && stick->config.base) {
@@ -65,7 +65,8 @@ std::vector<WidgetInfo> VisibleWidgets() {
       widgets.push_back({.name = object.name(),
                          .rect = rect,
                          .text = TextWithin(object),
-                         .clipped = IsCut(whole, rect)});
+                         .clipped = IsCut(whole, rect),
+                         .alpha = placement.alpha});
     } else if (const auto* label = object.Find<Label>(); label != nullptr && label->isLive()) {
       if (IsCaptionOfWidget(object)) return;
       Placement ink = placement;
@@ -76,7 +77,8 @@ std::vector<WidgetInfo> VisibleWidgets() {
         widgets.push_back({.name = object.name(),
                            .rect = drawn,
                            .text = label->text(),
-                           .clipped = IsCut(inked, drawn)});
+                           .clipped = IsCut(inked, drawn),
+                           .alpha = placement.alpha});
       }
     }
   };

@@ -25,6 +25,7 @@ struct WidgetInfo {
   bool tappable = false;  ///< A tap on the centre of `rect` reaches it, and it is interactable.
   bool drawn = true;      ///< False for an area that only takes touches, and shows nothing there.
   bool clipped = false;   ///< Part of it is cut off, by the screen's edge or a scrolling view.
+  float alpha = 1;        ///< How opaque it is drawn, with the fades of the groups it is in.
 };
 
 /// Every pointer handler, text panel and label outside them that is on the screen, back to front,

@@ -148,6 +148,14 @@ Rect WorldTextKeeper::CreatureRect() const {
   return Rect::Around(Vec2(screen), Vec2(2 * radius));
 }
 
+WorldTextKeeper::EdgeSlide WorldTextKeeper::SlideAlongEdge(const Rect& rect) {
+  const float pad = rect.size().y * kEdgePad;
+  const float needed = IntoScreen(rect.Grown(pad));
+  const float width = rect.size().x + 2 * pad;
+  const float shift = Clamp(needed, -width, width);
+  return {shift, 1 - (std::abs(needed) - std::abs(shift)) / (width * kCutWhenGone)};
+}
+
 void WorldTextKeeper::OnLateUpdate() {
   _over = Over();
   // The caption is placed last, clear of the signs, and then hides the marks under it.
@@ -203,11 +211,9 @@ void WorldTextKeeper::Keep(WorldText& text, std::vector<Placed>& placed) {
   } else {
     alpha = Room(rect, bounds);
     if (slides) {
-      const float pad = rect.size().y * kEdgePad;
-      const float needed = IntoScreen(rect.Grown(pad));
-      const float width = rect.size().x + 2 * pad;
-      shift.x = Clamp(needed, -width, width);
-      alpha = std::min(alpha, 1 - (std::abs(needed) - std::abs(shift.x)) / (width * kCutWhenGone));
+      const EdgeSlide slide = SlideAlongEdge(rect);
+      shift.x = slide.shift;
+      alpha = std::min(alpha, slide.alpha);
     }
   }
   const Rect moved = rect.Moved(shift);
@@ -234,11 +240,8 @@ void WorldTextKeeper::KeepCaption(WorldText& text, const std::vector<Rect>& sign
   const Vec2 pixelsPerUnit = PixelsPerUnit(outer);
   if (!(pixelsPerUnit.x > 0) || !(pixelsPerUnit.y > 0)) return;
 
-  const float pad = home.size().y * kEdgePad;
-  const float needed = IntoScreen(home.Grown(pad));
-  const float width = home.size().x + 2 * pad;
-  const float sideways = Clamp(needed, -width, width);
-  const float cut = std::abs(needed) - std::abs(sideways);
+  const EdgeSlide slide = SlideAlongEdge(home);
+  const float sideways = slide.shift;
   const Rect mark{outer.ToScreen(text.config.around.min), outer.ToScreen(text.config.around.max)};
   const float gap = home.min.y > mark.min.y ? 0 : mark.min.y - home.max.y;
   // Above and below it slides along the edge of the screen; beside the mark it cannot.
@@ -306,8 +309,8 @@ void WorldTextKeeper::KeepCaption(WorldText& text, const std::vector<Rect>& sign
   const Rect rect = home.Moved(shift);
   text._clear = least >= 2 ? 0 : MoveTowards(text._clear, 1, Time::realDelta() / kComeBack);
   const bool slid = text._side == Side::Below || text._side == Side::Above;
-  const float alpha = Clamp01(Room(rect, Bounds(rect))) *
-                      (slid ? Clamp01(1 - cut / (width * kCutWhenGone)) : 1) * text._clear;
+  const float alpha =
+      Clamp01(Room(rect, Bounds(rect))) * (slid ? Clamp01(slide.alpha) : 1) * text._clear;
   position = text._home + shift / pixelsPerUnit;
   text.config.group->SetAlpha(alpha);
   if (alpha > 0) shown.push_back(rect);

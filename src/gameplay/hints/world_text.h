@@ -118,6 +118,13 @@ class WorldTextKeeper final : public Component {
 
   struct Placed;
   struct Spot;
+  /// How a sign or a caption keeps whole at a side of the screen.
+  struct EdgeSlide {
+    float shift;  ///< Pixels along the screen, at most its width with the room it keeps.
+    float alpha;  ///< Below 1 once the edge cuts it; not clamped.
+  };
+
+  [[nodiscard]] static EdgeSlide SlideAlongEdge(const Rect& rect);
 
   void OnLateUpdate() override;
   void Keep(WorldText& text, std::vector<Placed>& placed);

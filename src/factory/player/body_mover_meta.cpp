@@ -63,10 +63,6 @@ Collider* BodyMoverMeta::SolidAt(Vec3 floor, const Collider& besides) {
   return solid == solids.end() ? nullptr : *solid;
 }
 
-bool BodyMoverMeta::IsOpen(Vec3 floor, const Collider& besides) {
-  return SolidAt(floor, besides) == nullptr;
-}
-
 std::optional<RaycastHit> BodyMoverMeta::CastForSolid(Vec3 from, Vec3 to) {
   // Counters, machines and walls are on the default layer, with the stations' triggers.
   const LayerMask solids{Layers::kDefault};
@@ -79,10 +75,14 @@ std::optional<RaycastHit> BodyMoverMeta::CastForSolid(Vec3 from, Vec3 to) {
   return std::nullopt;
 }
 
-std::optional<RaycastHit> BodyMoverMeta::FaceAhead(Vec3 wanted) const {
+std::array<Vec3, 3> BodyMoverMeta::HeadAndShoulders(Vec3 wanted) const {
   const Vec3 side = Cross(kUp, wanted) * kShoulder;
+  return {headPosition(), headPosition() + side, headPosition() - side};
+}
+
+std::optional<RaycastHit> BodyMoverMeta::FaceAhead(Vec3 wanted) const {
   std::optional<RaycastHit> nearest;
-  for (const Vec3& from : {headPosition(), headPosition() + side, headPosition() - side}) {
+  for (const Vec3& from : HeadAndShoulders(wanted)) {
     const auto hit = CastForSolid(from, from + wanted * kLookAhead);
     if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
   }
@@ -90,13 +90,10 @@ std::optional<RaycastHit> BodyMoverMeta::FaceAhead(Vec3 wanted) const {
 }
 
 bool BodyMoverMeta::InTheWay(const Round& round, Vec3 wanted) const {
-  const Vec3 side = Cross(kUp, wanted) * kShoulder;
-  return std::ranges::any_of(
-      std::array{headPosition(), headPosition() + side, headPosition() - side},
-      [&](const Vec3& from) {
-        const auto hit = CastForSolid(from, from + wanted * kStillInTheWay);
-        return hit && round.Has(*hit->collider);
-      });
+  return std::ranges::any_of(HeadAndShoulders(wanted), [&](const Vec3& from) {
+    const auto hit = CastForSolid(from, from + wanted * kStillInTheWay);
+    return hit && round.Has(*hit->collider);
+  });
 }
 
 Collider* BodyMoverMeta::Blocker(const Round& round) {

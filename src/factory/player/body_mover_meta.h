@@ -26,8 +26,6 @@ class BodyMoverMeta final : public BodyMover {
 
   /// The first counter, machine or wall between the two points: what the body cannot walk through.
   static std::optional<RaycastHit> CastForSolid(Vec3 from, Vec3 to);
-  /// Whether the body has room to stand at that point of the floor, but for `besides`.
-  static bool IsOpen(Vec3 floor, const Collider& besides);
 
   /// Turns a walk that runs into something solid along its face, the more the nearer it is, so
   /// that a body brushing a counter slides along it. Pressed against one for a moment, nearly head
@@ -90,6 +88,8 @@ class BodyMoverMeta final : public BodyMover {
   /// The first solid but `besides` that leaves the body no room to stand at that point of the
   /// floor.
   static Collider* SolidAt(Vec3 floor, const Collider& besides);
+  /// Where the body looks along `wanted` from: its head and either shoulder.
+  [[nodiscard]] std::array<Vec3, 3> HeadAndShoulders(Vec3 wanted) const;
   /// The nearest face within reach along `wanted`, from the head and either shoulder.
   [[nodiscard]] std::optional<RaycastHit> FaceAhead(Vec3 wanted) const;
   /// Whether what is gone round is still across the way that the body, at its width, would go

@@ -48,6 +48,14 @@ std::optional<Gap> SphereGap(const Fixture& a, const Fixture& b) {
   return std::nullopt;
 }
 
+/// False if the boxes around the two, grown by `gap`, are apart, since then more than `gap` lies
+/// between the shapes: this spares the distance query for most neighbours in a heap of debris.
+bool BoxesWithin(const Fixture& a, const Fixture& b, float gap) {
+  btDbvtVolume grown = a.volume();
+  grown.Expand(btVector3(gap, gap, gap));
+  return Intersect(grown, b.volume());
+}
+
 Vec3 VelocityOf(const Fixture& fixture) {
   return fixture.body() != nullptr ? fixture.body()->velocity() : Vec3();
 }
@@ -82,6 +90,7 @@ NarrowPhase::NarrowPhase() : _configuration(PoolSizes()), _dispatcher(&_configur
 
 bool NarrowPhase::AreWithin(const Fixture& a, const Fixture& b, float gap) {
   if (const std::optional<Gap> found = SphereGap(a, b)) return found->width <= gap;
+  if (!BoxesWithin(a, b, gap)) return false;
   const btConvexShape& shapeA = a.shape().bullet();
   const btConvexShape& shapeB = b.shape().bullet();
   btGjkEpaSolver2::sResults cores;
@@ -108,7 +117,8 @@ void NarrowPhase::Collide(Fixture& a, Fixture& b, btPersistentManifold& manifold
     return;
   }
 
-  FindContactPoints(a, b, result);
+  // Nothing farther than this becomes a contact point.
+  if (BoxesWithin(a, b, manifold.getContactBreakingThreshold())) FindContactPoints(a, b, result);
   result.refreshContactPoints();
 }
 

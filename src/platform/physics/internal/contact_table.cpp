@@ -92,8 +92,13 @@ bool ContactTable::Update(Pair& pair) {
   const Fixture& b = pair.b->fixture();
   const bool near = Intersect(a.leaf->volume, b.leaf->volume);
   const Kind kind = near ? KindOf(a, b) : Kind::None;
-  const bool touching = kind != Kind::None &&
-                        NarrowPhase::AreWithin(a, b, kind == Kind::Trigger ? 0 : kCollisionSkin);
+  bool touching = false;
+  if (kind == Kind::Trigger) {
+    touching = NarrowPhase::AreWithin(a, b, 0);
+  } else if (kind == Kind::Collision && pair.manifold) {
+    // A solid contact is the solver's: it lasts while a contact point of the step is still close.
+    touching = NarrowPhase::HoldsWithin(*pair.manifold, a, b, kCollisionSkin);
+  }
   const auto notify = [&](Kind of, ContactEvent trigger, ContactEvent collision) {
     _notices.push_back({of == Kind::Trigger ? trigger : collision, pair.a, pair.b});
   };

@@ -103,6 +103,17 @@ NarrowPhase::Manifold NarrowPhase::MakeManifold(Fixture& a, Fixture& b) {
   return {_dispatcher.getNewManifold(&a.collisionObject(), &b.collisionObject()), {&_dispatcher}};
 }
 
+bool NarrowPhase::HoldsWithin(const btPersistentManifold& manifold, const Fixture& a,
+                              const Fixture& b, float gap) {
+  for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    const btManifoldPoint& point = manifold.getContactPoint(i);
+    const btVector3 apart =
+        a.transform() * point.m_localPointA - b.transform() * point.m_localPointB;
+    if (apart.dot(point.m_normalWorldOnB) <= gap) return true;
+  }
+  return false;
+}
+
 void NarrowPhase::Collide(Fixture& a, Fixture& b, btPersistentManifold& manifold, float seconds) {
   const btCollisionObjectWrapper wrapperA = Wrap(a);
   const btCollisionObjectWrapper wrapperB = Wrap(b);

@@ -27,6 +27,11 @@ class NarrowPhase {
 
   Manifold MakeManifold(Fixture& a, Fixture& b);
 
+  /// Whether a point of the manifold that `Collide` made for `a` and `b` lies within `gap` where
+  /// the two are now. The solver's own points, so it spares a distance query after each step.
+  static bool HoldsWithin(const btPersistentManifold& manifold, const Fixture& a, const Fixture& b,
+                          float gap);
+
   /// Brings `manifold` up to date for a step of `seconds`. A sphere gets its contact before it
   /// arrives, so it cannot pass through anything, however fast it is.
   void Collide(Fixture& a, Fixture& b, btPersistentManifold& manifold, float seconds);

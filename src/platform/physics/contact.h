@@ -3,6 +3,8 @@
 // - Two colliders are in contact only if at least one belongs to a RigidBody, and not both to the
 //   same. If either is a trigger, the trigger callbacks run, for kinematic bodies too. Two solid
 //   ones raise the collision callbacks, provided that one of them is dynamic.
+// - A trigger touches what overlaps it. Two solid colliders touch while a contact point that the
+//   solver had for them in the step still holds them within 0.03 of each other.
 // - Callbacks run after each physics step, in the order the colliders were made. Enter is followed
 //   by Stay in the same step, and by Stay in every later step until Exit.
 // - They go to the objects of both colliders and to the objects of their rigid bodies.

@@ -43,6 +43,43 @@ TEST_F(RigidBodyTest, BodiesComeToRestOnTheFloorHoweverFastABallFalls) {
   EXPECT_LT(Length(crate.Get<RigidBody>().velocity()), 0.02F);
 }
 
+/// Parts of a broken box, as a level makes them: they turn only about z and keep their depth.
+TEST_F(RigidBodyTest, UprightPartsSettleFlatOnRockAndOnEachOther) {
+  const std::vector<Vec3> rock = {{-6, 0, -1}, {6, 0, -1}, {5, -2, -1}, {-5, -2, -1},
+                                  {-6, 0, 1},  {6, 0, 1},  {5, -2, 1},  {-5, -2, 1}};
+  CreateObject("rock").Add<ConvexCollider>({.points = rock});
+  const auto addPart = [](std::string name, Vec3 position, float turn) -> RigidBody& {
+    GameObject& part = CreateObject(std::move(name), position, Euler(0, 0, turn));
+    part.Add<BoxCollider>({.size = {0.6F, 0.4F, 0.5F}});
+    return part.Add<RigidBody>({.mass = 0.5F,
+                                .angularDrag = 1,
+                                .lockPosition = {.z = true},
+                                .lockRotation = {.x = true, .y = true}});
+  };
+  RigidBody& lower = addPart("lower", {0, 1, 0}, 30);
+  RigidBody& upper = addPart("upper", {0.1F, 2.5F, 0}, -10);
+  RigidBody& thrown = addPart("thrown", {-3, 3, 0}, 60);
+  thrown.SetVelocity({4, -6, 0});
+
+  RunSeconds(4);
+  for (const RigidBody* part : {&lower, &upper, &thrown}) {
+    SCOPED_TRACE(part->gameObject().name());
+    EXPECT_LT(Length(part->velocity()), 0.02F);
+    // Flat on a long side or a short one.
+    const Quat turn = part->rotation();
+    const float degrees = std::remainder(2 * std::atan2(turn.z, turn.w) * 180 / kPi, 90.0F);
+    EXPECT_NEAR(degrees, 0, 1);
+  }
+  const auto bottom = [](const RigidBody& part) {
+    const bool standing =
+        std::abs(std::sin(2 * std::atan2(part.rotation().z, part.rotation().w))) > 0.5F;
+    return part.position().y - (standing ? 0.3F : 0.2F);
+  };
+  EXPECT_NEAR(bottom(lower), 0, 0.02F);
+  EXPECT_NEAR(bottom(thrown), 0, 0.02F);
+  EXPECT_GT(bottom(upper), 0.35F);  // On the lower one, not through it.
+}
+
 TEST_F(RigidBodyTest, InterpolatedObjectMovesEvenlyBetweenSteps) {
   RigidBody& ball = AddBall("ball", {}, {.useGravity = false, .interpolate = true});
   ball.SetVelocity({6, 0, 0});

@@ -14,6 +14,7 @@
 #include "platform/physics/internal/body.h"
 #include "platform/physics/internal/bullet_math.h"
 #include "platform/physics/internal/fixture.h"
+#include "platform/physics/internal/prism_contact.h"
 
 namespace clamber::physics {
 namespace {
@@ -128,8 +129,10 @@ void NarrowPhase::Collide(Fixture& a, Fixture& b, btPersistentManifold& manifold
     return;
   }
 
-  // Nothing farther than this becomes a contact point.
-  if (BoxesWithin(a, b, manifold.getContactBreakingThreshold())) FindContactPoints(a, b, result);
+  const float reach = manifold.getContactBreakingThreshold();  // No point lies farther apart.
+  if (BoxesWithin(a, b, reach) && !CollidePrisms(a, b, reach, result)) {
+    FindContactPoints(a, b, result);
+  }
   result.refreshContactPoints();
 }
 

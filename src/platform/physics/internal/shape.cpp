@@ -1,6 +1,7 @@
 #include "platform/physics/internal/shape.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -49,6 +50,12 @@ class BoxShape final : public Shape {
   void SetScale(Vec3 scale) override {
     _extents = _size * scale / 2.0F;
     _bullet = btBoxShape(ToBullet(_extents));
+    _outline = {Vec2(-_extents.x, -_extents.y), Vec2(_extents.x, -_extents.y),
+                Vec2(_extents.x, _extents.y), Vec2(-_extents.x, _extents.y)};
+  }
+
+  [[nodiscard]] std::optional<Prism> prism() const override {
+    return Prism{.outline = _outline, .nearZ = -_extents.z, .farZ = _extents.z};
   }
 
   [[nodiscard]] Separation SeparationOf(Vec3 point) const override {
@@ -67,6 +74,7 @@ class BoxShape final : public Shape {
  private:
   Vec3 _size;
   Vec3 _extents;
+  std::array<Vec2, 4> _outline;
   btBoxShape _bullet{btVector3(1, 1, 1)};
 };
 
@@ -113,6 +121,8 @@ class HullShape final : public Shape {
     }
     for (int i = 0; i < hull.faces.size(); ++i) AddFace(hull.edges[hull.faces[i]]);
     _bullet.setMargin(kMargin);
+    if (IsUpright()) _unscaledOutline = OutlineOf(_vertices);
+    if (_unscaledOutline.size() < 3) _unscaledOutline.clear();
   }
 
   void SetScale(Vec3 scale) override {
@@ -125,6 +135,19 @@ class HullShape final : public Shape {
         face.offset = std::max(face.offset, Dot(face.normal, vertex * scale));
       }
     }
+    _outline.clear();
+    for (const Vec2& corner : _unscaledOutline) _outline.push_back(corner * Vec2(scale));
+    _nearZ = std::numeric_limits<float>::max();
+    _farZ = std::numeric_limits<float>::lowest();
+    for (const Vec3& vertex : _vertices) {
+      _nearZ = std::min(_nearZ, vertex.z * scale.z);
+      _farZ = std::max(_farZ, vertex.z * scale.z);
+    }
+  }
+
+  [[nodiscard]] std::optional<Prism> prism() const override {
+    if (_outline.empty()) return std::nullopt;
+    return Prism{.outline = _outline, .nearZ = _nearZ, .farZ = _farZ, .radius = kMargin};
   }
 
   [[nodiscard]] Separation SeparationOf(Vec3 point) const override {
@@ -147,6 +170,7 @@ class HullShape final : public Shape {
  private:
   static constexpr float kMargin = 0.01F;  ///< Bullet grows a hull by this.
   static constexpr float kOnFace = 1e-4F;
+  static constexpr float kSquare = 1e-4F;
 
   struct Edge {
     Vec3 from;
@@ -170,6 +194,38 @@ class HullShape final : public Shape {
     if (SqrLength(area) > 0) _faces.push_back({.unscaledNormal = area});
   }
 
+  /// Every face either faces along z or stands square to it.
+  [[nodiscard]] bool IsUpright() const {
+    return std::ranges::all_of(_faces, [](const Face& face) {
+      const Vec3 normal = glm::normalize(face.unscaledNormal);
+      return std::abs(normal.z) < kSquare || std::abs(normal.z) > 1 - kSquare;
+    });
+  }
+
+  /// The convex outline of the corners seen along z, anticlockwise, by Andrew's monotone chain.
+  static std::vector<Vec2> OutlineOf(std::span<const Vec3> corners) {
+    std::vector<Vec2> points;
+    for (const Vec3& corner : corners) points.emplace_back(corner.x, corner.y);
+    std::ranges::sort(points, [](Vec2 p, Vec2 q) { return p.x != q.x ? p.x < q.x : p.y < q.y; });
+    const auto turnsLeft = [](Vec2 o, Vec2 p, Vec2 q) {
+      return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x) > 0;
+    };
+    std::vector<Vec2> outline(points.size() * 2);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {  // The lower half, then the upper.
+      while (count >= 2 && !turnsLeft(outline[count - 2], outline[count - 1], points[i])) --count;
+      outline[count++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = count + 1; i-- > 0;) {
+      while (count >= lower && !turnsLeft(outline[count - 2], outline[count - 1], points[i])) {
+        --count;
+      }
+      outline[count++] = points[i];
+    }
+    outline.resize(count - 1);  // The last is the first again.
+    return outline;
+  }
+
   [[nodiscard]] Separation FromFarthestFace(Vec3 point) const {
     Separation farthest{.distance = std::numeric_limits<float>::lowest()};
     for (const Face& face : _faces) {
@@ -182,6 +238,10 @@ class HullShape final : public Shape {
   std::vector<Vec3> _vertices;
   std::vector<Edge> _edges;
   std::vector<Face> _faces;
+  std::vector<Vec2> _unscaledOutline;  ///< Empty unless the hull is an upright prism.
+  std::vector<Vec2> _outline;
+  float _nearZ = 0;
+  float _farZ = 0;
   Vec3 _scale{1};
   btConvexHullShape _bullet;
 };

@@ -13,6 +13,15 @@ class btConvexShape;
 
 namespace clamber::physics {
 
+/// A straight prism along the shape's z axis: an outline in x and y, anticlockwise, swept from
+/// `nearZ` to `farZ` and grown all round by `radius`.
+struct Prism {
+  std::span<const Vec2> outline;
+  float nearZ = 0;
+  float farZ = 0;
+  float radius = 0;
+};
+
 /// Where a point is in relation to the nearest part of a surface.
 struct Separation {
   float distance = 0;  ///< Negative inside.
@@ -33,6 +42,8 @@ class Shape {
 
   [[nodiscard]] virtual Separation SeparationOf(Vec3 point) const = 0;
   [[nodiscard]] virtual btConvexShape& bullet() = 0;
+  /// None unless the shape is such a prism, as walls, boxes and planks are.
+  [[nodiscard]] virtual std::optional<Prism> prism() const { return std::nullopt; }
   /// None unless the shape is a sphere.
   [[nodiscard]] virtual std::optional<float> sphereRadius() const { return std::nullopt; }
 };

@@ -1,0 +1,156 @@
+#include "platform/physics/internal/prism_contact.h"
+
+#include <array>
+#include <limits>
+#include <optional>
+
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include "platform/physics/internal/body.h"
+#include "platform/physics/internal/bullet_math.h"
+#include "platform/physics/internal/fixture.h"
+
+namespace clamber::physics {
+namespace {
+
+constexpr int kMostCorners = 256;
+constexpr float kUprightTolerance = 1e-4F;
+/// How much deeper the second outline's axis must be before its edge is taken as the face, so
+/// that two near ties don't swap from step to step.
+constexpr float kFaceBias = 5e-4F;
+
+/// An outline placed in the world, seen along z.
+struct Placed {
+  std::array<Vec2, kMostCorners> corners;
+  int count = 0;
+  float nearZ = 0;
+  float farZ = 0;
+  float radius = 0;
+
+  [[nodiscard]] Vec2 Corner(int i) const { return corners[static_cast<std::size_t>(i % count)]; }
+  /// Outwards from edge `i`, which runs from corner `i` to the next.
+  [[nodiscard]] Vec2 Normal(int i) const {
+    const Vec2 along = Corner(i + 1) - Corner(i);
+    return glm::normalize(Vec2(along.y, -along.x));
+  }
+};
+
+bool CannotTip(const Fixture& fixture) {
+  const Body* body = fixture.body();
+  if (body == nullptr || !body->isDynamic()) return true;
+  const btVector3& freedom = const_cast<Body*>(body)->bullet().getAngularFactor();
+  return freedom.x() == 0 && freedom.y() == 0;
+}
+
+std::optional<Placed> Place(const Fixture& fixture) {
+  const std::optional<Prism> prism = fixture.shape().prism();
+  const btTransform& transform = fixture.transform();
+  const btMatrix3x3& turn = transform.getBasis();
+  if (!prism || prism->outline.size() > kMostCorners ||
+      turn.getColumn(2).z() < 1 - kUprightTolerance || !CannotTip(fixture)) {
+    return std::nullopt;
+  }
+  Placed placed{.count = static_cast<int>(prism->outline.size()),
+                .nearZ = prism->nearZ + transform.getOrigin().z(),
+                .farZ = prism->farZ + transform.getOrigin().z(),
+                .radius = prism->radius};
+  for (int i = 0; i < placed.count; ++i) {
+    const Vec2 local = prism->outline[static_cast<std::size_t>(i)];
+    const btVector3 world = transform * btVector3(local.x, local.y, 0);
+    placed.corners[static_cast<std::size_t>(i)] = Vec2(world.x(), world.y());
+  }
+  return placed;
+}
+
+struct Axis {
+  int edge = 0;
+  float separation = 0;
+};
+
+/// The edge of `from` along whose normal the other lies farthest out.
+Axis DeepestAxis(const Placed& from, const Placed& other) {
+  Axis best{.separation = std::numeric_limits<float>::lowest()};
+  for (int i = 0; i < from.count; ++i) {
+    const Vec2 normal = from.Normal(i);
+    const Vec2 corner = from.Corner(i);
+    float nearest = std::numeric_limits<float>::max();
+    for (int j = 0; j < other.count; ++j) {
+      nearest = std::min(nearest, glm::dot(normal, other.Corner(j) - corner));
+    }
+    if (nearest > best.separation) best = {i, nearest};
+  }
+  return best;
+}
+
+/// The edge of `outline` that faces most against `normal`.
+int FacingEdge(const Placed& outline, Vec2 normal) {
+  int facing = 0;
+  float least = std::numeric_limits<float>::max();
+  for (int i = 0; i < outline.count; ++i) {
+    const float facingness = glm::dot(outline.Normal(i), normal);
+    if (facingness < least) {
+      least = facingness;
+      facing = i;
+    }
+  }
+  return facing;
+}
+
+/// What of the segment lies on the inner side of the line `glm::dot(normal, x) = offset`.
+int Clip(std::array<Vec2, 2>& segment, Vec2 normal, float offset) {
+  const float first = glm::dot(normal, segment[0]) - offset;
+  const float second = glm::dot(normal, segment[1]) - offset;
+  if (first > 0 && second > 0) return 0;
+  if (first > 0) segment[0] += (segment[1] - segment[0]) * (first / (first - second));
+  if (second > 0) segment[1] += (segment[0] - segment[1]) * (second / (second - first));
+  return 2;
+}
+
+}  // namespace
+
+bool CollidePrisms(const Fixture& a, const Fixture& b, float reach, btManifoldResult& result) {
+  const std::optional<Placed> placedA = Place(a);
+  const std::optional<Placed> placedB = Place(b);
+  if (!placedA || !placedB) return false;
+  const float nearZ = std::max(placedA->nearZ, placedB->nearZ);
+  const float farZ = std::min(placedA->farZ, placedB->farZ);
+  if (nearZ > farZ) return false;
+
+  const float radii = placedA->radius + placedB->radius;
+  const Axis axisA = DeepestAxis(*placedA, *placedB);
+  if (axisA.separation - radii > reach) return true;
+  const Axis axisB = DeepestAxis(*placedB, *placedA);
+  if (axisB.separation - radii > reach) return true;
+
+  // The face is an edge of one outline; the points are the other's edge that meets it, clipped.
+  const bool faceOnB = axisB.separation > axisA.separation + kFaceBias;
+  const Placed& face = faceOnB ? *placedB : *placedA;
+  const Placed& other = faceOnB ? *placedA : *placedB;
+  const int edge = faceOnB ? axisB.edge : axisA.edge;
+  const Vec2 normal = face.Normal(edge);
+  const Vec2 start = face.Corner(edge);
+  const Vec2 end = face.Corner(edge + 1);
+  const Vec2 along = glm::normalize(end - start);
+  const int meeting = FacingEdge(other, normal);
+  std::array<Vec2, 2> points{other.Corner(meeting), other.Corner(meeting + 1)};
+  if (Clip(points, -along, -glm::dot(along, start)) == 0 ||
+      Clip(points, along, glm::dot(along, end)) == 0) {
+    return true;
+  }
+
+  const float z = (nearZ + farZ) / 2;
+  for (const Vec2& point : points) {
+    const float height = glm::dot(normal, point - start);
+    const float depth = height - radii;
+    if (depth > reach) continue;
+    // Bullet wants the normal pointing from b to a, and the point on b's surface.
+    const Vec2 onFace = point - normal * height;
+    const Vec2 onB = faceOnB ? onFace + normal * placedB->radius : point - normal * placedB->radius;
+    const Vec2 normalOnB = faceOnB ? normal : -normal;
+    result.addContactPoint(btVector3(normalOnB.x, normalOnB.y, 0), btVector3(onB.x, onB.y, z),
+                           depth);
+  }
+  return true;
+}
+
+}  // namespace clamber::physics

@@ -2,8 +2,9 @@
 // of them, which is what makes static colliders free.
 #pragma once
 
+#include <algorithm>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
-#include <LinearMath/btAabbUtil2.h>
 
 #include "platform/physics/internal/bullet_math.h"
 #include "platform/physics/internal/fixture.h"
@@ -38,18 +39,45 @@ class BroadPhase {
 
   template <class Visitor>
   void ForEachAlong(Vec3 from, Vec3 to, Visitor&& visit) const {
-    const auto crosses = [start = ToBullet(from), end = ToBullet(to)](const btDbvtVolume& box) {
-      btScalar fraction = 1;
-      btVector3 normal;
-      return TestPointAgainstAabb2(box.Mins(), box.Maxs(), start) ||
-             btRayAabb(start, end, box.Mins(), box.Maxs(), fraction, normal);
-    };
-    Walk(_tree.m_root, crosses, visit);
+    const Segment segment(from, to);
+    Walk(
+        _tree.m_root, [&segment](const btDbvtVolume& box) { return segment.Crosses(box); }, visit);
   }
 
  private:
   static constexpr float kSkin = 0.05F;
   static constexpr float kSlack = 0.4F;
+
+  /// A segment, ready to be tested against many boxes.
+  class Segment {
+   public:
+    Segment(Vec3 from, Vec3 to) : _start(from), _along(to - from), _inverse(1.0F / _along) {}
+
+    /// Whether any of it lies in the box, its faces included.
+    [[nodiscard]] bool Crosses(const btDbvtVolume& box) const {
+      float enter = 0;
+      float leave = 1;
+      for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.Mins()[axis] - _start[axis];
+        const float high = box.Maxs()[axis] - _start[axis];
+        if (_along[axis] == 0) {
+          if (low > 0 || high < 0) return false;
+          continue;
+        }
+        const float first = low * _inverse[axis];
+        const float second = high * _inverse[axis];
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+        if (enter > leave) return false;
+      }
+      return true;
+    }
+
+   private:
+    Vec3 _start;
+    Vec3 _along;
+    Vec3 _inverse;  ///< Infinite along an axis that the segment keeps to.
+  };
 
   static btDbvtVolume Padded(const Fixture& fixture, Vec3 travel, float padding) {
     btDbvtVolume volume = fixture.volume();

@@ -14,7 +14,6 @@
 #include "platform/physics/internal/body.h"
 #include "platform/physics/internal/bullet_math.h"
 #include "platform/physics/internal/fixture.h"
-#include "platform/physics/internal/prism_contact.h"
 
 namespace clamber::physics {
 namespace {
@@ -130,7 +129,7 @@ void NarrowPhase::Collide(Fixture& a, Fixture& b, btPersistentManifold& manifold
   }
 
   const float reach = manifold.getContactBreakingThreshold();  // No point lies farther apart.
-  if (BoxesWithin(a, b, reach) && !CollidePrisms(a, b, reach, result)) {
+  if (BoxesWithin(a, b, reach) && !_prisms.Collide(a, b, reach, result)) {
     FindContactPoints(a, b, result);
   }
   result.refreshContactPoints();

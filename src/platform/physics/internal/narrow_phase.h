@@ -7,6 +7,8 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 
+#include "platform/physics/internal/prism_contact.h"
+
 namespace clamber::physics {
 
 class Fixture;
@@ -39,6 +41,7 @@ class NarrowPhase {
   [[nodiscard]] btDispatcher& dispatcher() { return _dispatcher; }
 
  private:
+  PrismContact _prisms;
   btDefaultCollisionConfiguration _configuration;
   btCollisionDispatcher _dispatcher;
 };

@@ -13,27 +13,12 @@
 namespace clamber::physics {
 namespace {
 
-constexpr int kMostCorners = 256;
 constexpr float kUprightTolerance = 1e-4F;
 /// How much deeper the second outline's axis must be before its edge is taken as the face, so
 /// that two near ties don't swap from step to step.
 constexpr float kFaceBias = 5e-4F;
 
-/// An outline placed in the world, seen along z.
-struct Placed {
-  std::array<Vec2, kMostCorners> corners;
-  int count = 0;
-  float nearZ = 0;
-  float farZ = 0;
-  float radius = 0;
-
-  [[nodiscard]] Vec2 Corner(int i) const { return corners[static_cast<std::size_t>(i % count)]; }
-  /// Outwards from edge `i`, which runs from corner `i` to the next.
-  [[nodiscard]] Vec2 Normal(int i) const {
-    const Vec2 along = Corner(i + 1) - Corner(i);
-    return glm::normalize(Vec2(along.y, -along.x));
-  }
-};
+using Placed = PrismContact::Placed;
 
 bool CannotTip(const Fixture& fixture) {
   const Body* body = fixture.body();
@@ -42,24 +27,28 @@ bool CannotTip(const Fixture& fixture) {
   return freedom.x() == 0 && freedom.y() == 0;
 }
 
-std::optional<Placed> Place(const Fixture& fixture) {
+/// False unless the fixture is an upright prism that cannot tip.
+bool Place(const Fixture& fixture, Placed& placed) {
   const std::optional<Prism> prism = fixture.shape().prism();
   const btTransform& transform = fixture.transform();
-  const btMatrix3x3& turn = transform.getBasis();
-  if (!prism || prism->outline.size() > kMostCorners ||
-      turn.getColumn(2).z() < 1 - kUprightTolerance || !CannotTip(fixture)) {
-    return std::nullopt;
+  if (!prism || transform.getBasis().getColumn(2).z() < 1 - kUprightTolerance ||
+      !CannotTip(fixture)) {
+    return false;
   }
-  Placed placed{.count = static_cast<int>(prism->outline.size()),
-                .nearZ = prism->nearZ + transform.getOrigin().z(),
-                .farZ = prism->farZ + transform.getOrigin().z(),
-                .radius = prism->radius};
-  for (int i = 0; i < placed.count; ++i) {
-    const Vec2 local = prism->outline[static_cast<std::size_t>(i)];
+  placed.nearZ = prism->nearZ + transform.getOrigin().z();
+  placed.farZ = prism->farZ + transform.getOrigin().z();
+  placed.radius = prism->radius;
+  placed.corners.clear();
+  for (const Vec2& local : prism->outline) {
     const btVector3 world = transform * btVector3(local.x, local.y, 0);
-    placed.corners[static_cast<std::size_t>(i)] = Vec2(world.x(), world.y());
+    placed.corners.emplace_back(world.x(), world.y());
   }
-  return placed;
+  placed.normals.clear();
+  for (int i = 0; i < placed.count(); ++i) {
+    const Vec2 along = placed.Corner(i + 1) - placed.Corner(i);
+    placed.normals.push_back(glm::normalize(Vec2(along.y, -along.x)));
+  }
+  return true;
 }
 
 struct Axis {
@@ -70,11 +59,11 @@ struct Axis {
 /// The edge of `from` along whose normal the other lies farthest out.
 Axis DeepestAxis(const Placed& from, const Placed& other) {
   Axis best{.separation = std::numeric_limits<float>::lowest()};
-  for (int i = 0; i < from.count; ++i) {
+  for (int i = 0; i < from.count(); ++i) {
     const Vec2 normal = from.Normal(i);
     const Vec2 corner = from.Corner(i);
     float nearest = std::numeric_limits<float>::max();
-    for (int j = 0; j < other.count; ++j) {
+    for (int j = 0; j < other.count(); ++j) {
       nearest = std::min(nearest, glm::dot(normal, other.Corner(j) - corner));
     }
     if (nearest > best.separation) best = {i, nearest};
@@ -86,7 +75,7 @@ Axis DeepestAxis(const Placed& from, const Placed& other) {
 int FacingEdge(const Placed& outline, Vec2 normal) {
   int facing = 0;
   float least = std::numeric_limits<float>::max();
-  for (int i = 0; i < outline.count; ++i) {
+  for (int i = 0; i < outline.count(); ++i) {
     const float facingness = glm::dot(outline.Normal(i), normal);
     if (facingness < least) {
       least = facingness;
@@ -108,24 +97,23 @@ int Clip(std::array<Vec2, 2>& segment, Vec2 normal, float offset) {
 
 }  // namespace
 
-bool CollidePrisms(const Fixture& a, const Fixture& b, float reach, btManifoldResult& result) {
-  const std::optional<Placed> placedA = Place(a);
-  const std::optional<Placed> placedB = Place(b);
-  if (!placedA || !placedB) return false;
-  const float nearZ = std::max(placedA->nearZ, placedB->nearZ);
-  const float farZ = std::min(placedA->farZ, placedB->farZ);
+bool PrismContact::Collide(const Fixture& a, const Fixture& b, float reach,
+                           btManifoldResult& result) {
+  if (!Place(a, _a) || !Place(b, _b)) return false;
+  const float nearZ = std::max(_a.nearZ, _b.nearZ);
+  const float farZ = std::min(_a.farZ, _b.farZ);
   if (nearZ > farZ) return false;
 
-  const float radii = placedA->radius + placedB->radius;
-  const Axis axisA = DeepestAxis(*placedA, *placedB);
+  const float radii = _a.radius + _b.radius;
+  const Axis axisA = DeepestAxis(_a, _b);
   if (axisA.separation - radii > reach) return true;
-  const Axis axisB = DeepestAxis(*placedB, *placedA);
+  const Axis axisB = DeepestAxis(_b, _a);
   if (axisB.separation - radii > reach) return true;
 
   // The face is an edge of one outline; the points are the other's edge that meets it, clipped.
   const bool faceOnB = axisB.separation > axisA.separation + kFaceBias;
-  const Placed& face = faceOnB ? *placedB : *placedA;
-  const Placed& other = faceOnB ? *placedA : *placedB;
+  const Placed& face = faceOnB ? _b : _a;
+  const Placed& other = faceOnB ? _a : _b;
   const int edge = faceOnB ? axisB.edge : axisA.edge;
   const Vec2 normal = face.Normal(edge);
   const Vec2 start = face.Corner(edge);
@@ -145,7 +133,7 @@ bool CollidePrisms(const Fixture& a, const Fixture& b, float reach, btManifoldRe
     if (depth > reach) continue;
     // Bullet wants the normal pointing from b to a, and the point on b's surface.
     const Vec2 onFace = point - normal * height;
-    const Vec2 onB = faceOnB ? onFace + normal * placedB->radius : point - normal * placedB->radius;
+    const Vec2 onB = faceOnB ? onFace + normal * _b.radius : point - normal * _b.radius;
     const Vec2 normalOnB = faceOnB ? normal : -normal;
     result.addContactPoint(btVector3(normalOnB.x, normalOnB.y, 0), btVector3(onB.x, onB.y, z),
                            depth);

@@ -4,15 +4,42 @@
 // fraction of the cost of a distance query in three dimensions that finds one point a step.
 #pragma once
 
+#include <vector>
+
+#include "platform/core/math.h"
+
 class btManifoldResult;
 
 namespace clamber::physics {
 
 class Fixture;
 
-/// Adds the points where `a` and `b` lie within `reach` of each other to `result`, whose first
-/// object is `a`. False, with nothing added, unless both are upright prisms whose bodies cannot
-/// tip out of the plane and whose depths overlap.
-bool CollidePrisms(const Fixture& a, const Fixture& b, float reach, btManifoldResult& result);
+class PrismContact {
+ public:
+  /// Adds the points where `a` and `b` lie within `reach` of each other to `result`, whose first
+  /// object is `a`. False, with nothing added, unless both are upright prisms whose bodies cannot
+  /// tip out of the plane and whose depths overlap.
+  bool Collide(const Fixture& a, const Fixture& b, float reach, btManifoldResult& result);
+
+  /// An outline placed in the world, seen along z. Kept from pair to pair, so that it allocates
+  /// only while it grows.
+  struct Placed {
+    std::vector<Vec2> corners;
+    std::vector<Vec2> normals;  ///< Outwards from the edge from each corner to the next.
+    float nearZ = 0;
+    float farZ = 0;
+    float radius = 0;
+
+    [[nodiscard]] int count() const { return static_cast<int>(corners.size()); }
+    [[nodiscard]] Vec2 Corner(int i) const {
+      return corners[static_cast<std::size_t>(i % count())];
+    }
+    [[nodiscard]] Vec2 Normal(int i) const { return normals[static_cast<std::size_t>(i)]; }
+  };
+
+ private:
+  Placed _a;
+  Placed _b;
+};
 
 }  // namespace clamber::physics

@@ -139,6 +139,15 @@ void RopeSimulation::Settle(Particle& particle, float substep) const {
 
   particle.clearance = std::numeric_limits<float>::max();
   for (const Fixture* obstacle : _obstacles) {
+    // Its box is never farther than the shape: beyond the box, that distance will do.
+    const btDbvtVolume& box = obstacle->volume();
+    const Vec3 outside = glm::max(glm::max(FromBullet(box.Mins()) - particle.position,
+                                           particle.position - FromBullet(box.Maxs())),
+                                  Vec3());
+    if (SqrLength(outside) > particle.radius * particle.radius) {
+      particle.clearance = std::min(particle.clearance, Length(outside) - particle.radius);
+      continue;
+    }
     const auto [distance, normal] = obstacle->SeparationOf(particle.position);
     const float gap = distance - particle.radius;
     particle.clearance = std::min(particle.clearance, gap);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -107,7 +109,7 @@ class GameObject final : public Object {
   template <class T>
   [[nodiscard]] T* Find() const {
     for (const auto& component : _components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = As<T>(*component)) return found;
     }
     return nullptr;
   }
@@ -134,7 +136,7 @@ class GameObject final : public Object {
   template <class T, class Visitor>
   void ForEachInChildren(Visitor&& visit, Inactive inactive = Inactive::Skip) const {
     for (const auto& component : _components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) visit(*found);
+      if (T* found = As<T>(*component)) visit(*found);
     }
     for (const GameObject* child : _children) {
       if (child->_activeSelf || inactive == Inactive::Include) {
@@ -161,6 +163,18 @@ class GameObject final : public Object {
   void SendContact(ContactEvent event, const Contact& contact);
 
  private:
+  template <class T>
+  static T* As(Component& component) {
+    if constexpr (std::is_final_v<T>) {
+      // Nothing derives from T, so only T itself will do. The game is linked statically, so each
+      // type has one type_info, and comparing their addresses spares the name comparisons of a
+      // failed dynamic_cast, which are a good part of a frame.
+      return &typeid(component) == &typeid(T) ? static_cast<T*>(&component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
+  }
+
   friend class World;
   explicit GameObject(std::string name) : _name(std::move(name)) {}
 

@@ -1,5 +1,6 @@
 // The component on the root of every level: where it starts, what the camera may see, and which of
-// its coins have been collected. Those stay gone on every retry of the same player level.
+// its coins have been collected. Those stay gone on every retry of the same player level; in
+// testing mode only until the game quits, so that each launch tries the map whole.
 #pragma once
 
 #include <vector>
@@ -47,6 +48,7 @@ class Level final : public Component, public ILevel {
 
   Ref<ILevelsManager> _levelsManager;
   std::vector<Ref<Item>> _levelCoins;
+  bool _isOnTrial = false;  ///< In testing mode, whose coins are not kept in the preferences.
 };
 
 }  // namespace clamber

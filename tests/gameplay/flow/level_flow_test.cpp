@@ -153,6 +153,28 @@ TEST_F(LevelFlowTest, CollectedCoinsStayGoneUntilTheNextPlayerLevel) {
   }
 }
 
+// A map on trial keeps its coin memory for the run, and apart from the game's: coins taken in the
+// game's level are there on trial, and the other way round.
+TEST_F(LevelFlowTest, TestingModeRemembersCoinsOnlyUntilTheGameQuits) {
+  const LevelsData::Config testing{.isTestingMode = true};
+  Open();
+  level().RememberCollected(*level().levelCoins()[0]);
+  Restart();
+  Open(testing, LevelNamed("placed"));
+  EXPECT_THAT(CoinsShown(), ElementsAre(true, true, true));
+
+  level().RememberCollected(*level().levelCoins()[1]);
+  Reload();
+  EXPECT_THAT(CoinsShown(), ElementsAre(true, false, true));
+  Restart();
+  Open(testing, LevelNamed("placed"));
+  EXPECT_THAT(CoinsShown(), ElementsAre(true, true, true));
+
+  Restart();
+  Open();
+  EXPECT_THAT(CoinsShown(), ElementsAre(false, true, true));
+}
+
 TEST_F(LevelFlowTest, TestingModePrefersALevelPlacedInTheScene) {
   Open({.isTestingMode = true, .indexTestLevel = 1}, LevelNamed("placed"));
   EXPECT_EQ(level().gameObject().name(), "placed");

@@ -29,8 +29,10 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
   std::optional<RaycastHit> nearest;
   const Vec3 end = ray.origin + ray.direction * maxDistance;
   CurrentScene().ForEachAlong(ray.origin, end, [&](const Fixture& fixture) {
-    if (!mask.Contains(fixture.layer())) return;
-    if (auto hit = fixture.Raycast(ray, nearest ? nearest->distance : maxDistance)) nearest = hit;
+    if (mask.Contains(fixture.layer())) {
+      if (auto hit = fixture.Raycast(ray, nearest ? nearest->distance : maxDistance)) nearest = hit;
+    }
+    return nearest && maxDistance > 0 ? nearest->distance / maxDistance : 1.0F;
   });
   return nearest;
 }

@@ -29,19 +29,21 @@ class BroadPhase {
     return true;
   }
 
-  // These call `visit(Fixture&)` for every fixture that may be there, in no useful order.
-
+  /// Calls `visit(Fixture&)` for every fixture that may be in the region, in no useful order.
   template <class Visitor>
   void ForEachIn(const btDbvtVolume& region, Visitor&& visit) const {
     Walk(
         _tree.m_root, [&](const btDbvtVolume& box) { return Intersect(box, region); }, visit);
   }
 
+  /// The same for the segment from `from` to `to`. Here `visit` returns how much of the segment,
+  /// from 0 to 1, is still to be searched: once something is hit, what lies beyond it is not.
   template <class Visitor>
   void ForEachAlong(Vec3 from, Vec3 to, Visitor&& visit) const {
-    const Segment segment(from, to);
-    Walk(
-        _tree.m_root, [&segment](const btDbvtVolume& box) { return segment.Crosses(box); }, visit);
+    Segment segment(from, to);
+    const auto crosses = [&segment](const btDbvtVolume& box) { return segment.Crosses(box); };
+    const auto shorten = [&](Fixture& fixture) { segment.ShortenTo(visit(fixture)); };
+    Walk(_tree.m_root, crosses, shorten);
   }
 
  private:
@@ -53,10 +55,12 @@ class BroadPhase {
    public:
     Segment(Vec3 from, Vec3 to) : _start(from), _along(to - from), _inverse(1.0F / _along) {}
 
+    void ShortenTo(float share) { _reach = std::min(_reach, share); }
+
     /// Whether any of it lies in the box, its faces included.
     [[nodiscard]] bool Crosses(const btDbvtVolume& box) const {
       float enter = 0;
-      float leave = 1;
+      float leave = _reach;
       for (int axis = 0; axis < 3; ++axis) {
         const float low = box.Mins()[axis] - _start[axis];
         const float high = box.Maxs()[axis] - _start[axis];
@@ -77,6 +81,7 @@ class BroadPhase {
     Vec3 _start;
     Vec3 _along;
     Vec3 _inverse;  ///< Infinite along an axis that the segment keeps to.
+    float _reach = 1;
   };
 
   static btDbvtVolume Padded(const Fixture& fixture, Vec3 travel, float padding) {

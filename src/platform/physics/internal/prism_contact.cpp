@@ -56,17 +56,20 @@ struct Axis {
   float separation = 0;
 };
 
-/// The edge of `from` along whose normal the other lies farthest out.
-Axis DeepestAxis(const Placed& from, const Placed& other) {
+/// The edge of `from` along whose normal the other lies farthest out, or the first that has it
+/// farther out than `apart`.
+Axis DeepestAxis(const Placed& from, const Placed& other, float apart) {
   Axis best{.separation = std::numeric_limits<float>::lowest()};
   for (int i = 0; i < from.count(); ++i) {
     const Vec2 normal = from.Normal(i);
-    const Vec2 corner = from.Corner(i);
+    const float offset = glm::dot(normal, from.Corner(i));
     float nearest = std::numeric_limits<float>::max();
-    for (int j = 0; j < other.count(); ++j) {
-      nearest = std::min(nearest, glm::dot(normal, other.Corner(j) - corner));
+    for (const Vec2& corner : other.corners) {
+      nearest = std::min(nearest, glm::dot(normal, corner) - offset);
+      if (nearest <= best.separation) break;  // This edge is not the one.
     }
     if (nearest > best.separation) best = {i, nearest};
+    if (best.separation > apart) break;
   }
   return best;
 }
@@ -105,10 +108,10 @@ bool PrismContact::Collide(const Fixture& a, const Fixture& b, float reach,
   if (nearZ > farZ) return false;
 
   const float radii = _a.radius + _b.radius;
-  const Axis axisA = DeepestAxis(_a, _b);
-  if (axisA.separation - radii > reach) return true;
-  const Axis axisB = DeepestAxis(_b, _a);
-  if (axisB.separation - radii > reach) return true;
+  const Axis axisA = DeepestAxis(_a, _b, reach + radii);
+  if (axisA.separation > reach + radii) return true;
+  const Axis axisB = DeepestAxis(_b, _a, reach + radii);
+  if (axisB.separation > reach + radii) return true;
 
   // The face is an edge of one outline; the points are the other's edge that meets it, clipped.
   const bool faceOnB = axisB.separation > axisA.separation + kFaceBias;

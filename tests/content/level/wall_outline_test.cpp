@@ -38,17 +38,32 @@ TEST(WallOutlineTest, TouchingAndOverlappingShapesHaveOneOutline) {
 
 TEST(WallOutlineTest, TheConvexPiecesOfAConcaveWallShowNoSeam) {
   const std::vector<Vec2> u{{0, 0}, {5, 0}, {5, 5}, {4, 5}, {4, 1}, {1, 1}, {1, 5}, {0, 5}};
-  const std::vector<ConvexShape> pieces = PartitionIntoConvex(u, kWallTouching).pieces;
-  ASSERT_GT(pieces.size(), 1U);
-  float length = 0;
-  float turns = 0;
-  for (const OutlineEdge& edge : FindOutline(pieces)) {
-    length += Distance(edge.from, edge.to);
-    turns += edge.cornerTurn;
+  const struct {
+    const char* name;
+    std::vector<ConvexShape> pieces;
+    float length;
+    float outerTurns;
+  } cases[] = {
+      // Six outer corners.
+      {"a U", PartitionIntoConvex(u, kWallTouching).pieces, 28, 540},
+      // A curve is often cut into slivers that fan out from one corner. Just outside a cut, the
+      // sliver beside it has come to its point before the corner.
+      {"slivers at a corner",
+       {{{0, 0}, {4, 0}, {4, 4}}, {{0, 0}, {4, 4}, {2.2F, 4}}, {{0, 0}, {2.2F, 4}, {0, 4}}},
+       16,
+       360},
+  };
+  for (const auto& test : cases) {
+    ASSERT_GT(test.pieces.size(), 1U) << test.name;
+    float length = 0;
+    float turns = 0;
+    for (const OutlineEdge& edge : FindOutline(test.pieces)) {
+      length += Distance(edge.from, edge.to);
+      turns += edge.cornerTurn;
+    }
+    EXPECT_NEAR(length, test.length, 0.05) << test.name;
+    EXPECT_NEAR(turns, test.outerTurns, 0.5) << test.name;
   }
-  EXPECT_NEAR(length, 28, 0.05);
-  // Six outer corners.
-  EXPECT_NEAR(turns, 540, 0.5);
 }
 
 TEST(WallOutlineTest, TheBackdropFillsWhatTheWallsLeaveOpenAndLittleElse) {

@@ -56,6 +56,23 @@ Stretch Inside(Vec2 origin, Vec2 direction, Stretch stretch, const ConvexShape& 
   return stretch;
 }
 
+/// The part of `stretch` along which `shape` has a side that runs the other way on the same line,
+/// as the two sides of a cut do. Where the shape narrows to a point at the end of that side, a line
+/// just outside the edge leaves it before the side ends.
+Stretch SideAgainst(Vec2 origin, Vec2 direction, Stretch stretch, const ConvexShape& shape) {
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const Vec2& start = shape[i];
+    const Vec2& end = shape[(i + 1) % shape.size()];
+    if (glm::dot(end - start, direction) < 0 &&
+        std::abs(CrossZ(direction, start - origin)) <= kWallTouching &&
+        std::abs(CrossZ(direction, end - origin)) <= kWallTouching) {
+      return {std::max(stretch.start, glm::dot(end - origin, direction)),
+              std::min(stretch.end, glm::dot(start - origin, direction))};
+    }
+  }
+  return {1, 0};
+}
+
 void AddBareStretches(Vec2 from, Vec2 to, const std::vector<const ConvexShape*>& neighbours,
                       std::vector<OutlineEdge>& outline) {
   const Vec2 direction = Normalized(to - from);
@@ -65,10 +82,12 @@ void AddBareStretches(Vec2 from, Vec2 to, const std::vector<const ConvexShape*>&
   // Just outside the edge, a touching shape covers it and a flush one does not.
   std::vector<Stretch> covered{{length, length}};
   for (const ConvexShape* neighbour : neighbours) {
-    const Stretch inside =
-        Inside(from + normal * kWallTouching, direction, {0, length}, *neighbour);
-    if (inside.end - inside.start >= length) return;
-    if (inside.end - inside.start > kShortestEdge) covered.push_back(inside);
+    for (const Stretch& stretch :
+         {Inside(from + normal * kWallTouching, direction, {0, length}, *neighbour),
+          SideAgainst(from, direction, {0, length}, *neighbour)}) {
+      if (stretch.end - stretch.start >= length) return;
+      if (stretch.end - stretch.start > kShortestEdge) covered.push_back(stretch);
+    }
   }
   std::sort(covered.begin(), covered.end(),
             [](const Stretch& a, const Stretch& b) { return a.start < b.start; });

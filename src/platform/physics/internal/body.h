@@ -19,6 +19,7 @@ class Body {
   [[nodiscard]] RigidBody& owner() const { return _owner; }
   [[nodiscard]] GameObject& gameObject() const { return _owner.gameObject(); }
   [[nodiscard]] btRigidBody& bullet() { return _bullet; }
+  [[nodiscard]] const btRigidBody& bullet() const { return _bullet; }
   [[nodiscard]] bool isDynamic() const { return !_owner.isKinematic(); }
 
   [[nodiscard]] const std::vector<Fixture*>& fixtures() const { return _fixtures; }

@@ -23,7 +23,7 @@ using Placed = PrismContact::Placed;
 bool CannotTip(const Fixture& fixture) {
   const Body* body = fixture.body();
   if (body == nullptr || !body->isDynamic()) return true;
-  const btVector3& freedom = const_cast<Body*>(body)->bullet().getAngularFactor();
+  const btVector3& freedom = body->bullet().getAngularFactor();
   return freedom.x() == 0 && freedom.y() == 0;
 }
 

@@ -85,12 +85,6 @@ struct WorldTextKeeper::Spot {
   int cost = 0;
 };
 
-struct WorldTextKeeper::Placed {
-  WorldText* text;
-  Rect rect;  ///< On the screen, where it is now.
-  float alpha;
-};
-
 const std::vector<WorldText*>& WorldText::all() { return PerRun<Texts>().live; }
 
 void WorldText::OnEnable() { PerRun<Texts>().live.push_back(this); }
@@ -116,13 +110,13 @@ Rect WorldTextKeeper::Bounds(const Rect& rect) const {
   return {{0, bottom}, {screen.x, top}};
 }
 
-std::vector<Rect> WorldTextKeeper::Over() const {
-  std::vector<Rect> over;
+void WorldTextKeeper::FindOver() {
+  _over.clear();
   for (const Ref<const GameObject>& widget : config.clearOf) {
     if (!widget || !widget->activeInHierarchy()) continue;
     // What shows of it: a pop-up fades in and out, and the hand's words stand off its object.
-    const auto shows = [&over](const GameObject& part) {
-      if (PlacementOf(part).alpha >= kFaintest) over.push_back(Drawn(part));
+    const auto shows = [this](const GameObject& part) {
+      if (PlacementOf(part).alpha >= kFaintest) _over.push_back(Drawn(part));
     };
     widget->ForEachInChildren<Image>([&](const Image& image) { shows(image.gameObject()); });
     widget->ForEachInChildren<Label>([&](const Label& label) { shows(label.gameObject()); });
@@ -130,10 +124,9 @@ std::vector<Rect> WorldTextKeeper::Over() const {
   for (const Ref<const Joystick>& joystick : config.joysticks) {
     if (!joystick || !joystick->config.base) continue;
     const GameObject& base = joystick->config.base->gameObject();
-    if (base.activeInHierarchy()) over.push_back(PlacementOf(base).screenRect());
+    if (base.activeInHierarchy()) _over.push_back(PlacementOf(base).screenRect());
   }
-  std::erase_if(over, [](const Rect& rect) { return rect.empty(); });
-  return over;
+  std::erase_if(_over, [](const Rect& rect) { return rect.empty(); });
 }
 
 Rect WorldTextKeeper::CreatureRect() const {
@@ -157,31 +150,31 @@ WorldTextKeeper::EdgeSlide WorldTextKeeper::SlideAlongEdge(const Rect& rect) {
 }
 
 void WorldTextKeeper::OnLateUpdate() {
-  _over = Over();
+  FindOver();
   // The caption is placed last, clear of the signs, and then hides the marks under it.
-  std::vector<Placed> placed;
-  std::vector<WorldText*> captions;
+  _placed.clear();
+  _captions.clear();
   for (WorldText* text : WorldText::all()) {
     if (!text->_started || !text->config.group) continue;
     if (text->config.kind == Kind::Caption) {
-      captions.push_back(text);
+      _captions.push_back(text);
       continue;
     }
-    Keep(*text, placed);
+    Keep(*text, _placed);
   }
-  std::vector<Rect> signs;
-  for (const Placed& sign : placed) {
-    if (sign.text->config.kind == Kind::Sign && sign.alpha > 0) signs.push_back(sign.rect);
+  _signs.clear();
+  for (const Placed& sign : _placed) {
+    if (sign.text->config.kind == Kind::Sign && sign.alpha > 0) _signs.push_back(sign.rect);
   }
-  std::vector<Rect> shown;
-  for (WorldText* caption : captions) KeepCaption(*caption, signs, shown);
-  for (Placed& mark : placed) {
+  _shown.clear();
+  for (WorldText* caption : _captions) KeepCaption(*caption, _signs, _shown);
+  for (Placed& mark : _placed) {
     if (mark.text->config.kind != Kind::Mark) continue;
-    for (const Rect& caption : shown) {
+    for (const Rect& caption : _shown) {
       if (Overlap(mark.rect, caption)) mark.alpha = 0;
     }
   }
-  for (const Placed& text : placed) text.text->config.group->SetAlpha(text.alpha);
+  for (const Placed& text : _placed) text.text->config.group->SetAlpha(text.alpha);
 }
 
 void WorldTextKeeper::Keep(WorldText& text, std::vector<Placed>& placed) {
@@ -275,15 +268,15 @@ void WorldTextKeeper::KeepCaption(WorldText& text, const std::vector<Rect>& sign
   };
   // Above or below the mark, it may also move along past what is in the way, as long as it
   // still stands over or under the mark and whole on the screen.
-  std::vector<Rect> inTheWay = _over;
-  inTheWay.insert(inTheWay.end(), signs.begin(), signs.end());
-  if (!creature.empty()) inTheWay.push_back(creature);
+  _inTheWay.assign(_over.begin(), _over.end());
+  _inTheWay.insert(_inTheWay.end(), signs.begin(), signs.end());
+  if (!creature.empty()) _inTheWay.push_back(creature);
   const auto best = [&](Side side) {
     Spot spot{side, shiftTo(side)};
     spot.cost = cost(side, spot.shift);
     if (side != Side::Below && side != Side::Above) return spot;
     const Rect at = home.Moved(spot.shift);
-    for (const Rect& obstacle : inTheWay) {
+    for (const Rect& obstacle : _inTheWay) {
       if (spot.cost == 0) break;
       if (!Overlap(at, obstacle)) continue;
       for (const float along : {obstacle.min.x - at.max.x, obstacle.max.x - at.min.x}) {

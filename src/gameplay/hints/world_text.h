@@ -116,7 +116,11 @@ class WorldTextKeeper final : public Component {
   /// which what stands for it in the scene may trail it.
   static constexpr float kCreatureRadius = 0.9F;
 
-  struct Placed;
+  struct Placed {
+    WorldText* text;
+    Rect rect;  ///< On the screen, where it is now.
+    float alpha;
+  };
   struct Spot;
   /// How a sign or a caption keeps whole at a side of the screen.
   struct EdgeSlide {
@@ -133,12 +137,18 @@ class WorldTextKeeper final : public Component {
 
   /// The band of the screen between the bars, where `rect` lies across it.
   [[nodiscard]] Rect Bounds(const Rect& rect) const;
-  /// Where the widgets that text gives way to are shown, and the joysticks' rings.
-  [[nodiscard]] std::vector<Rect> Over() const;
+  /// Finds `_over`.
+  void FindOver();
   /// Empty where there is none in view.
   [[nodiscard]] Rect CreatureRect() const;
 
-  std::vector<Rect> _over;  ///< This frame's `Over()`.
+  // This frame's, kept from frame to frame so that a frame allocates nothing once they have grown.
+  std::vector<Rect> _over;  ///< Where the widgets that text gives way to are, and the rings.
+  std::vector<Placed> _placed;
+  std::vector<WorldText*> _captions;
+  std::vector<Rect> _signs;
+  std::vector<Rect> _shown;  ///< Where the captions are.
+  std::vector<Rect> _inTheWay;
 };
 
 }  // namespace clamber

@@ -28,6 +28,8 @@ void FramesClimbing(benchmark::State& state) {
   for ([[maybe_unused]] const auto& iteration : state) game.driver.Step();
   meter.Report(state);
   state.counters["height"] = Driver::state().body.value().position.y;
+  if (meter.allocatingFrames() > 0)
+    state.SkipWithError("A frame in which the creature climbs allocated");
 }
 BENCHMARK(FramesClimbing)->ArgName("walls")->Arg(100)->Arg(1000)->Iterations(kClimbingFrames);
 

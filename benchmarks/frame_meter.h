@@ -19,6 +19,8 @@ class FrameMeter {
   /// allocated.
   void Report(benchmark::State& state);
 
+  [[nodiscard]] int allocatingFrames() const { return _allocatingFrames; }
+
  private:
   Driver& _driver;
   std::int64_t _allocationsBefore = 0;

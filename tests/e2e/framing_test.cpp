@@ -165,8 +165,7 @@ TEST_F(MenuFramingTest, TheDollShowsBetweenTheLevelStripAndThePrompt) {
   const auto levels = static_cast<int>(ListedLevels().size());
   for (const Vec2Int& screen : {Vec2Int(900, 600), Vec2Int(1280, 720), Vec2Int(540, 960)}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-    game.reset();
-    std::filesystem::remove_all(dataFolder.path() + "/data");
+    Reinstall();
     Launch({.size = screen}).WaitAndTap("accept");
     for (int level = 1; level <= levels; ++level) {
       SCOPED_TRACE(fmt::format("level {}", level));

@@ -27,6 +27,13 @@ void GameTest::Restart() {
   game->Restart();
 }
 
+void GameTest::Reinstall() {
+  game.reset();
+  for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path())) {
+    std::filesystem::remove_all(entry.path());
+  }
+}
+
 void GameTest::TearDown() {
   ExpectNoErrors();
   game.reset();

@@ -16,6 +16,9 @@ class GameTest : public testing::Test {
   /// Starts the game at its loading scene. The folders in `settings` are filled in.
   playtest::Driver& Launch(playtest::DriverSettings settings = {});
   void Restart();
+  /// Quits the game and empties its data folder, saves and preferences alike, as on a fresh
+  /// installation.
+  void Reinstall();
   void TearDown() override;
 
   /// Before Launch: replaces the first `from` in a file of a private copy of the assets.

@@ -41,8 +41,7 @@ class LevelsTest : public GameTest, public testing::WithParamInterface<std::stri
  protected:
   /// On a fresh installation each time, so that no coins are left over to buy limbs with.
   Driver& Open(playtest::DriverSettings settings = {}) {
-    game.reset();
-    std::filesystem::remove_all(dataFolder.path() + "/data");
+    Reinstall();
     settings.levelFile = Folders::assets() + "/levels/" + GetParam();
     return Launch(std::move(settings));
   }

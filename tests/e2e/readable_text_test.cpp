@@ -21,8 +21,7 @@ class ReadableTextTest : public GameTest, public testing::WithParamInterface<Vec
 TEST_P(ReadableTextTest, NoTextIsCoveredAlongAnyLevel) {
   for (const std::string& level : ListedLevels()) {
     SCOPED_TRACE(level);
-    game.reset();
-    std::filesystem::remove_all(dataFolder.path() + "/data");
+    Reinstall();
     Driver& driver = Launch(
         {.seed = 1, .size = GetParam(), .levelFile = Folders::assets() + "/levels/" + level});
     // Past the first level the top row has the skip button too.

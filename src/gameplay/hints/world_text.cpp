@@ -160,14 +160,14 @@ void WorldTextKeeper::OnLateUpdate() {
       _captions.push_back(text);
       continue;
     }
-    Keep(*text, _placed);
+    Keep(*text);
   }
   _signs.clear();
   for (const Placed& sign : _placed) {
     if (sign.text->config.kind == Kind::Sign && sign.alpha > 0) _signs.push_back(sign.rect);
   }
   _shown.clear();
-  for (WorldText* caption : _captions) KeepCaption(*caption, _signs, _shown);
+  for (WorldText* caption : _captions) KeepCaption(*caption);
   for (Placed& mark : _placed) {
     if (mark.text->config.kind != Kind::Mark) continue;
     for (const Rect& caption : _shown) {
@@ -177,7 +177,7 @@ void WorldTextKeeper::OnLateUpdate() {
   for (const Placed& text : _placed) text.text->config.group->SetAlpha(text.alpha);
 }
 
-void WorldTextKeeper::Keep(WorldText& text, std::vector<Placed>& placed) {
+void WorldTextKeeper::Keep(WorldText& text) {
   GameObject& object = text.gameObject();
   const Kind kind = text.config.kind;
   // A canvas cannot move within its own space.
@@ -217,11 +217,10 @@ void WorldTextKeeper::Keep(WorldText& text, std::vector<Placed>& placed) {
     const Vec2 pixelsPerUnit = PixelsPerUnit(PlacementOf(*parent));
     if (pixelsPerUnit.x > 0 && pixelsPerUnit.y > 0) position = text._home + shift / pixelsPerUnit;
   }
-  placed.push_back({&text, moved, alpha});
+  _placed.push_back({&text, moved, alpha});
 }
 
-void WorldTextKeeper::KeepCaption(WorldText& text, const std::vector<Rect>& signs,
-                                  std::vector<Rect>& shown) {
+void WorldTextKeeper::KeepCaption(WorldText& text) {
   GameObject& object = text.gameObject();
   const GameObject* parent = object.parent();
   if (parent == nullptr) return;
@@ -262,14 +261,14 @@ void WorldTextKeeper::KeepCaption(WorldText& text, const std::vector<Rect>& sign
     int cost = 0;
     if (!whole) cost += 8;
     if (AnyOverlap(rect, _over)) cost += 4;
-    if (AnyOverlap(rect, signs)) cost += 2;
+    if (AnyOverlap(rect, _signs)) cost += 2;
     if (!creature.empty() && Overlap(rect, creature)) cost += 1;
     return cost;
   };
   // Above or below the mark, it may also move along past what is in the way, as long as it
   // still stands over or under the mark and whole on the screen.
   _inTheWay.assign(_over.begin(), _over.end());
-  _inTheWay.insert(_inTheWay.end(), signs.begin(), signs.end());
+  _inTheWay.insert(_inTheWay.end(), _signs.begin(), _signs.end());
   if (!creature.empty()) _inTheWay.push_back(creature);
   const auto best = [&](Side side) {
     Spot spot{side, shiftTo(side)};
@@ -306,7 +305,7 @@ void WorldTextKeeper::KeepCaption(WorldText& text, const std::vector<Rect>& sign
       Clamp01(Room(rect, Bounds(rect))) * (slid ? Clamp01(slide.alpha) : 1) * text._clear;
   position = text._home + shift / pixelsPerUnit;
   text.config.group->SetAlpha(alpha);
-  if (alpha > 0) shown.push_back(rect);
+  if (alpha > 0) _shown.push_back(rect);
 }
 
 }  // namespace clamber

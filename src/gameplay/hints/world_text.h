@@ -131,9 +131,10 @@ class WorldTextKeeper final : public Component {
   [[nodiscard]] static EdgeSlide SlideAlongEdge(const Rect& rect);
 
   void OnLateUpdate() override;
-  void Keep(WorldText& text, std::vector<Placed>& placed);
-  /// Clear of `signs`; adds where it is shown to `shown`.
-  void KeepCaption(WorldText& text, const std::vector<Rect>& signs, std::vector<Rect>& shown);
+  /// Adds it to `_placed`.
+  void Keep(WorldText& text);
+  /// Clear of `_signs`; adds where it is shown to `_shown`.
+  void KeepCaption(WorldText& text);
 
   /// The band of the screen between the bars, where `rect` lies across it.
   [[nodiscard]] Rect Bounds(const Rect& rect) const;

@@ -208,8 +208,7 @@ Vec3 BodyMoverMeta::SlideAlongSolids(Vec3 direction) {
   const bool headOn = share < kRoundShare && face->distance < kPressed;
   _pressedTime = std::max(0.0F, _pressedTime + (headOn ? 1.0F : -1.0F) * Time::delta());
   _sidling = _pressedTime > 0 ? Sidling::Pressed : Sidling::Free;
-  if (_sidling == Sidling::Pressed && headOn && _pressedTime > kPatience &&
-      StartRounding(*face, normal, wanted)) {
+  if (headOn && _pressedTime > kPatience && StartRounding(*face, normal, wanted)) {
     _pressedTime = 0;
     return Normalized(_round.Corner(_round.side) - headPosition() * Vec3(1, 0, 1)) * speed;
   }

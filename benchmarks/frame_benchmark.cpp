@@ -34,9 +34,8 @@ void FramesClimbing(benchmark::State& state) {
 BENCHMARK(FramesClimbing)->ArgName("walls")->Arg(100)->Arg(1000)->Iterations(kClimbingFrames);
 
 /// The bot wins the level with all its coins, each of which is saved.
-void FramesInLevel(benchmark::State& state) {
-  BusyGame game;
-  SkipToLevel(game.driver, static_cast<int>(state.range(0)));
+void MeasureLevel(benchmark::State& state, BusyGame& game, int level) {
+  SkipToLevel(game.driver, level);
   StartPlaying(game.driver);
   FrameMeter meter(game.driver);
   for ([[maybe_unused]] const auto& iteration : state) {
@@ -44,15 +43,24 @@ void FramesInLevel(benchmark::State& state) {
   }
   meter.Report(state);
 }
-BENCHMARK(FramesInLevel)->Apply(ForEachLevel);
 
-/// The player keeps carrying food.
-void FramesInFullFactory(benchmark::State& state) {
-  BusyGame game;
+/// The player keeps carrying food in the full factory.
+void MeasureFullFactory(benchmark::State& state, BusyGame& game) {
   game.FillFactory();
   FrameMeter meter(game.driver);
   for ([[maybe_unused]] const auto& iteration : state) KeepSupplied(game.driver, kFactorySeconds);
   meter.Report(state);
+}
+
+void FramesInLevel(benchmark::State& state) {
+  BusyGame game;
+  MeasureLevel(state, game, static_cast<int>(state.range(0)));
+}
+BENCHMARK(FramesInLevel)->Apply(ForEachLevel);
+
+void FramesInFullFactory(benchmark::State& state) {
+  BusyGame game;
+  MeasureFullFactory(state, game);
 }
 BENCHMARK(FramesInFullFactory)->Apply(Once);
 
@@ -80,13 +88,7 @@ void FramesSavingInLevel(benchmark::State& state) {
   const std::string parent = SavesFolder(isInMemory);
   if (!IsWhereItShouldBe(state, parent, isInMemory)) return;
   BusyGame game({}, parent);
-  SkipToLevel(game.driver, kSavingLevel);
-  StartPlaying(game.driver);
-  FrameMeter meter(game.driver);
-  for ([[maybe_unused]] const auto& iteration : state) {
-    state.SetLabel(std::string(NameOf(PlayLevel(game.driver, {.allCoins = true}).outcome)));
-  }
-  meter.Report(state);
+  MeasureLevel(state, game, kSavingLevel);
 }
 BENCHMARK(FramesSavingInLevel)->ArgName("tmpfs")->Arg(0)->Arg(1)->Apply(Once);
 
@@ -95,10 +97,7 @@ void FramesSavingInFullFactory(benchmark::State& state) {
   const std::string parent = SavesFolder(isInMemory);
   if (!IsWhereItShouldBe(state, parent, isInMemory)) return;
   BusyGame game({}, parent);
-  game.FillFactory();
-  FrameMeter meter(game.driver);
-  for ([[maybe_unused]] const auto& iteration : state) KeepSupplied(game.driver, kFactorySeconds);
-  meter.Report(state);
+  MeasureFullFactory(state, game);
 }
 BENCHMARK(FramesSavingInFullFactory)->ArgName("tmpfs")->Arg(0)->Arg(1)->Apply(Once);
 

@@ -11,7 +11,9 @@
 #include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 
 namespace clamber {
 namespace {
@@ -130,6 +132,17 @@ void SaveNotice::OnUpdate() {
   if (isFailing) text += (text.empty() ? "" : " ") + Words(_failure);
   if (text != config.text->text()) config.text->SetText(std::move(text));
   config.notice->SetActive((_isSpeaking || isFailing) && !isCovered);
+}
+
+void SaveNotice::OnLateUpdate() {
+  if (!config.notice->activeSelf() || config.place.sizes.empty()) return;
+  auto& layout = config.notice->Get<RectTransform>();
+  const ClearPlace place = FindClearPlace(*config.notice, config.place, layout.screenRect(), _size);
+  _size = place.size;
+  // Its canvas covers the whole screen, so its units are the screen's pixels, scaled.
+  const float scale = Canvas::screenScale();
+  layout.config =
+      Anchored(anchor::kBottomLeft, place.rect.center() / scale, place.rect.size() / scale);
 }
 
 void SaveNotice::Dismiss() {

@@ -148,7 +148,7 @@ void AddNoAdNotice() {
 // in sight: a slim card where that is all the screen has room for.
 void AddSaveNotice(apps::PrivacyCanvas& consent) {
   GameObject& canvas = CreateFullCanvas("SaveNotice", theme::kNoticeOrder);
-  constexpr Vec2 kSize{480, 88};
+  constexpr Vec2 kSize{480, 100};
   constexpr Vec2 kSlimSize{360, 64};
   const Layout place = Anchored(anchor::kTop, {0, -theme::kMargin - kSize.y / 2}, kSize);
 

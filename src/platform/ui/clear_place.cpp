@@ -155,7 +155,7 @@ class Judge {
       if (thing.kind == Kind::KeepClear) {
         cost.mustNot += Area(place.Intersection(thing.rect.Grown(_gap)));
       } else {
-        cost.rest += Area(place.Intersection(thing.rect));
+        cost.rest += Area(place.Intersection(thing.rect.Grown(_gap / 2)));
       }
     }
     const float squared = _scale * _scale;

@@ -11,9 +11,9 @@
 //   part of the scene behind.
 //
 // Places nearer the top middle of the screen come first, and so does the first of the sizes that
-// it is offered: a smaller one is only taken where it hides less. Where it is stays its place as
-// long as that hides no button nor heading and no other is clearly better, so that it does not
-// hop about as what is under it pulses.
+// it is offered: a smaller one is only taken where it hides less. It stays where it is as long as
+// that hides no button or heading and no other place is clearly better, so that it does not hop
+// about as what lies under it pulses.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/environment.h"
 #include "platform/scene/game_object.h"
@@ -147,18 +148,25 @@ class Judge {
       : _seen(std::move(seen)),
         _scale(Canvas::screenScale()),
         _gap(rules.gap * _scale),
-        _home(Vec2(Screen::size()) * Vec2(0.5F, 1) - Vec2(0, rules.margin * _scale)) {}
+        _home(Vec2(Screen::size()) * Vec2(0.5F, 1) - Vec2(0, rules.margin * _scale)) {
+    // What it must not hide first, so that most places are given up after a look or two.
+    std::stable_partition(_seen.begin(), _seen.end(),
+                          [](const Seen& thing) { return thing.kind == Kind::KeepClear; });
+  }
 
-  [[nodiscard]] Cost CostOf(const Rect& place, std::size_t size) const {
+  /// Stops early, with a cost no better than `bound`, where the place hides more than `bound` of
+  /// what it must not.
+  [[nodiscard]] Cost CostOf(const Rect& place, std::size_t size, const Cost& bound) const {
+    const float squared = _scale * _scale;
     Cost cost;
     for (const Seen& thing : _seen) {
       if (thing.kind == Kind::KeepClear) {
         cost.mustNot += Area(place.Intersection(thing.rect.Grown(_gap)));
+        if (cost.mustNot / squared > bound.mustNot) return {cost.mustNot / squared, 0};
       } else {
         cost.rest += Area(place.Intersection(thing.rect.Grown(_gap / 2)));
       }
     }
-    const float squared = _scale * _scale;
     const float down = _home.y - place.max.y;
     const float across = std::abs(place.center().x - _home.x);
     cost.mustNot /= squared;
@@ -184,10 +192,10 @@ ClearPlace FindClearPlace(const GameObject& floating, const ClearPlaceRules& rul
   const float margin = rules.margin * scale;
   const float step = kStep * scale;
 
+  constexpr Cost kAny{.mustNot = std::numeric_limits<float>::infinity()};
+  const Cost nowCost = judge.CostOf(now, nowSize, kAny);
   ClearPlace best{.rect = now, .size = nowSize};
-  Cost bestCost = judge.CostOf(now, nowSize);
-  const Cost nowCost = bestCost;
-  bool isFirst = true;
+  Cost bestCost = kAny;
   for (std::size_t size = 0; size < rules.sizes.size(); ++size) {
     const Vec2 extent = glm::min(rules.sizes[size] * scale, screen - 2 * margin);
     const float slack = screen.x - 2 * margin - extent.x;
@@ -195,11 +203,10 @@ ClearPlace FindClearPlace(const GameObject& floating, const ClearPlaceRules& rul
       for (int across = 0; across <= kPlacesAcross && (across == 0 || slack > 0); ++across) {
         const float left = margin + slack * static_cast<float>(across) / kPlacesAcross;
         const Rect place{{left, top - extent.y}, {left + extent.x, top}};
-        const Cost cost = judge.CostOf(place, size);
-        if (isFirst || cost.IsBetterThan(bestCost)) {
+        const Cost cost = judge.CostOf(place, size, bestCost);
+        if (cost.IsBetterThan(bestCost)) {
           best = {.rect = place, .size = size};
           bestCost = cost;
-          isFirst = false;
         }
       }
     }

@@ -217,6 +217,7 @@ ClearPlace FindClearPlace(const GameObject& floating, const ClearPlaceRules& rul
     bestCost = nowCost;
   }
   best.hidesNothingItMustNot = bestCost.mustNot == 0;
+  best.mustMove = !isNowSound;
   return best;
 }
 

@@ -36,6 +36,8 @@ struct ClearPlace {
   Rect rect;             ///< On the screen, in pixels from the bottom left.
   std::size_t size = 0;  ///< Which of the rules' sizes.
   bool hidesNothingItMustNot = false;
+  /// Where it is now, it hides a button or a heading: it cannot stay there.
+  bool mustMove = true;
 };
 
 /// The best place on the screen for `floating`, which is now at `now`, of size `nowSize`. What

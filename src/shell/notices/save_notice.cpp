@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -134,10 +135,22 @@ void SaveNotice::OnUpdate() {
   config.notice->SetActive((_isSpeaking || isFailing) && !isCovered);
 }
 
+// It leaves a place at once when that hides a button or a title, as when a panel opens over it, but
+// waits a moment before it moves to a better one, since what opens and closes under it takes a few
+// frames to settle.
 void SaveNotice::OnLateUpdate() {
-  if (!config.notice->activeSelf() || config.place.sizes.empty()) return;
+  const bool wasShown = std::exchange(_isShown, config.notice->activeSelf());
+  if (!_isShown || config.place.sizes.empty()) return;
   auto& layout = config.notice->Get<RectTransform>();
-  const ClearPlace place = FindClearPlace(*config.notice, config.place, layout.screenRect(), _size);
+  const Rect now = layout.screenRect();
+  const ClearPlace place = FindClearPlace(*config.notice, config.place, now, _size);
+  if (place.rect == now) {
+    _betterFor = 0;
+    return;
+  }
+  _betterFor += Time::realDelta();
+  if (wasShown && !place.mustMove && _betterFor < config.settleSeconds) return;
+  _betterFor = 0;
   _size = place.size;
   // Its canvas covers the whole screen, so its units are the screen's pixels, scaled.
   const float scale = Canvas::screenScale();

@@ -43,6 +43,8 @@ class SaveNotice final : public Component {
     Ref<Label> text;
     /// Where the notice may lie. Its widget's anchors are set here; its contents stretch with it.
     ClearPlaceRules place;
+    /// How long a better place has to stay better before the notice moves there.
+    float settleSeconds = 0.25F;
     Ref<apps::PrivacyCanvas> consent;  ///< Gone once its scene is.
     std::vector<SavedThing> things;
     float seconds = 4;
@@ -77,6 +79,8 @@ class SaveNotice final : public Component {
   SaveFailure _failure = SaveFailure::None;  ///< The one told, until saves land again.
   bool _isFailureDismissed = false;
   std::size_t _size = 0;  ///< Which of the place's sizes it has.
+  bool _isShown = false;  ///< At the last late update.
+  float _betterFor = 0;   ///< Seconds that another place has been better.
 };
 
 }  // namespace clamber

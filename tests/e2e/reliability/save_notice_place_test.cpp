@@ -2,10 +2,10 @@
 // sizes, it leaves every button and title in sight, and the buttons beside it take their taps.
 
 #include <csignal>
-#include <cstdlib>
 #include <set>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include "e2e/covered_text.h"
@@ -22,6 +22,7 @@ namespace clamber {
 namespace {
 
 using playtest::Driver;
+using testing::IsEmpty;
 
 /// While it lives, no file of this process can grow, so every save fails for want of room.
 class FullDisk {
@@ -43,8 +44,9 @@ class FullDisk {
   rlimit _limit{};
 };
 
-/// Two phones, a tall phone and a landscape window.
-const std::vector<Vec2Int> kSizes{{540, 960}, {720, 1280}, {600, 1300}, {1280, 720}};
+/// Phones from 9:16 to 9:22 and a landscape window.
+const std::vector<Vec2Int> kSizes{{540, 960},  {720, 1280},  {600, 1300},
+                                  {720, 1520}, {1080, 2400}, {1280, 720}};
 
 /// The titles of the screens: each dialog's, the level's caption and the menu's prompt.
 const std::set<std::string> kTitles{"title", "level", "prompt"};
@@ -58,37 +60,47 @@ std::string Shaft(bool withPit) {
 
 class SaveNoticePlaceTest : public testing::TestWithParam<Vec2Int> {
  protected:
-  /// Once the screen has settled: the notice is up, and it overlaps no button or title. A button
-  /// is one that a tap reaches, or would reach but for the notice.
-  void ExpectClearOfAll(const std::string& where) {
-    SCOPED_TRACE(where);
-    driver->StepSeconds(0.6F);
-    const auto notice = FindWidget("save-notice");
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->text, "Your progress can't be saved: the disk is full.");
-    const Vec2 screen(Screen::size());
+  /// What the notice hides that it must not: the buttons, each one that a tap reaches or would
+  /// reach but for the notice, and the titles.
+  struct Look {
+    std::vector<std::string> hidden;
     int buttons = 0;
+  };
+
+  static Look LookAt(const WidgetInfo& notice) {
+    const Vec2 screen(Screen::size());
+    Look look;
     for (const WidgetInfo& widget : VisibleWidgets()) {
       const Vec2 size = widget.rect.size();
       // The areas that take a touch anywhere lie under everything.
-      if (widget.name == notice->name || size.x * size.y > screen.x * screen.y / 4) continue;
+      if (widget.name == notice.name || size.x * size.y > screen.x * screen.y / 4) continue;
       const GameObject* target = PressTargetAt(widget.rect.center());
       const bool isButton = widget.tappable || (widget.pressable && target != nullptr &&
-                                                target->name() == notice->name);
+                                                target->name() == notice.name);
       if (!isButton && !kTitles.contains(widget.name)) continue;
-      buttons += isButton ? 1 : 0;
-      const Rect common = widget.rect.Intersection(notice->rect);
-      EXPECT_TRUE(common.size().x < 1 || common.size().y < 1)
-          << "'" << widget.name << "' (\"" << widget.text << "\") under the notice";
-      if (isButton) {
-        EXPECT_TRUE(widget.tappable) << widget.name;
+      look.buttons += isButton ? 1 : 0;
+      const Rect common = widget.rect.Intersection(notice.rect);
+      if ((common.size().x >= 1 && common.size().y >= 1) || (isButton && !widget.tappable)) {
+        look.hidden.push_back(fmt::format("'{}' (\"{}\")", widget.name, widget.text));
       }
     }
-    EXPECT_GT(buttons, 0);
-    if (const char* folder = std::getenv("SAVE_NOTICE_SHOTS")) {
-      disk.reset();
-      driver->Shot(fmt::format("{}/{}x{}-{}.png", folder, GetParam().x, GetParam().y, where));
-      disk.emplace();
+    return look;
+  }
+
+  /// In every frame while the screen settles, the notice is up and hides no button or title.
+  void ExpectClearOfAll(const std::string& where) {
+    SCOPED_TRACE(where);
+    constexpr int kSettling = 36;
+    for (int frame = 0; frame < kSettling; ++frame) {
+      driver->Step();
+      const auto notice = FindWidget("save-notice");
+      ASSERT_TRUE(notice) << "frame " << frame;
+      const Look look = LookAt(*notice);
+      ASSERT_THAT(look.hidden, IsEmpty()) << "frame " << frame;
+      if (frame + 1 == kSettling) {
+        EXPECT_GT(look.buttons, 0);
+        EXPECT_EQ(notice->text, "Your progress can't be saved: the disk is full.");
+      }
     }
   }
 

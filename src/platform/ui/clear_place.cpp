@@ -154,24 +154,23 @@ class Judge {
                           [](const Seen& thing) { return thing.kind == Kind::KeepClear; });
   }
 
-  /// Stops early, with a cost no better than `bound`, where the place hides more than `bound` of
-  /// what it must not.
+  /// Stops early, with a cost no better than `bound`, once the place is seen to be worse.
   [[nodiscard]] Cost CostOf(const Rect& place, std::size_t size, const Cost& bound) const {
     const float squared = _scale * _scale;
     Cost cost;
-    for (const Seen& thing : _seen) {
-      if (thing.kind == Kind::KeepClear) {
-        cost.mustNot += Area(place.Intersection(thing.rect.Grown(_gap)));
-        if (cost.mustNot / squared > bound.mustNot) return {cost.mustNot / squared, 0};
-      } else {
-        cost.rest += Area(place.Intersection(thing.rect.Grown(_gap / 2)));
-      }
+    auto thing = _seen.begin();
+    for (; thing != _seen.end() && thing->kind == Kind::KeepClear; ++thing) {
+      cost.mustNot += Area(place.Intersection(thing->rect.Grown(_gap))) / squared;
+      if (cost.mustNot > bound.mustNot) return cost;
     }
     const float down = _home.y - place.max.y;
     const float across = std::abs(place.center().x - _home.x);
-    cost.mustNot /= squared;
-    cost.rest = cost.rest / squared + kCostOfAUnitAway * (down + across / 2) / _scale +
-                kCostOfSmaller * static_cast<float>(size);
+    cost.rest =
+        kCostOfAUnitAway * (down + across / 2) / _scale + kCostOfSmaller * static_cast<float>(size);
+    const bool isLevel = cost.mustNot == bound.mustNot;
+    for (; thing != _seen.end() && !(isLevel && cost.rest > bound.rest); ++thing) {
+      cost.rest += Area(place.Intersection(thing->rect.Grown(_gap / 2))) / squared;
+    }
     return cost;
   }
 

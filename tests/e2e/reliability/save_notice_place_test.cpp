@@ -124,9 +124,10 @@ class SaveNoticePlaceTest : public testing::TestWithParam<Vec2Int> {
 
 TEST_P(SaveNoticePlaceTest, LeavesEveryButtonAndTitleOfEachScreenInSightAndTappable) {
   const std::string level = folder.Write("shaft.tmx", Shaft(false));
-  disk.emplace();
   driver.emplace(playtest::DriverSettings{
       .dataFolder = folder.path(), .size = GetParam(), .levelFile = level});
+  // Once the game has taken its folder, so that only the saves fail.
+  disk.emplace();
   ReachMenu(*driver);
   ExpectClearOfAll("menu");
   driver->Tap("settings");
@@ -158,8 +159,9 @@ TEST_P(SaveNoticePlaceTest, LeavesEveryButtonAndTitleOfEachScreenInSightAndTappa
 
   disk.reset();
   folder.Write("shaft.tmx", Shaft(true));
-  disk.emplace();
   driver->Restart();
+  disk.emplace();
+  Driver::Console("GetHands", "1");  // A change that cannot be saved.
   ClimbUntil("retry");
   ExpectClearOfAll("lose");
   driver->Tap("retry");

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kCoverOrder = 100;
 constexpr int kConsentOrder = 110;
+/// Between the save notice and a button or title beside it.
+constexpr float kNoticeGap = 12;
 
 /// A canvas that also covers the banner's strip, which is not there in every scene.
 GameObject& CreateFullCanvas(std::string name, int sortOrder) {
@@ -141,13 +143,14 @@ void AddNoAdNotice() {
   canvas.Add<apps::AdsErrorScreen>({.backImage = back, .firstImage = message});
 }
 
-// Like the notice above, it lies in a band, and lets through every touch that misses it. Since
-// saves may fail in the middle of a level, the band lies below the top row and the level's skip
-// button.
+// Like the notice above, it lets through every touch that misses it. It speaks over any screen, in
+// the middle of a level too, so it finds itself a place on each that leaves the buttons and titles
+// in sight: a slim card where that is all the screen has room for.
 void AddSaveNotice(apps::PrivacyCanvas& consent) {
   GameObject& canvas = CreateFullCanvas("SaveNotice", theme::kNoticeOrder);
   constexpr Vec2 kSize{480, 100};
-  const Layout place = Anchored(anchor::kTop, {0, -theme::kTopCornerArea.y - kSize.y / 2}, kSize);
+  constexpr Vec2 kSlimSize{360, 64};
+  const Layout place = Anchored(anchor::kTop, {0, -theme::kMargin - kSize.y / 2}, kSize);
 
   Image& back =
       AddImage(canvas, "save-notice", place,
@@ -158,11 +161,13 @@ void AddSaveNotice(apps::PrivacyCanvas& consent) {
   Label& text = AddLabel(back.gameObject(), "save-notice-text", Stretched(82, 10, 18, 10),
                          {.size = 22, .wrap = true});
 
-  canvas.Add<SaveNotice>({.notice = back.gameObject(),
-                          .button = button,
-                          .text = text,
-                          .consent = consent,
-                          .things = SavedThings()});
+  canvas.Add<SaveNotice>(
+      {.notice = back.gameObject(),
+       .button = button,
+       .text = text,
+       .place = {.sizes = {kSize, kSlimSize}, .margin = theme::kMargin, .gap = kNoticeGap},
+       .consent = consent,
+       .things = SavedThings()});
 }
 
 }  // namespace clamber

@@ -51,9 +51,10 @@ std::vector<WidgetInfo> VisibleWidgets() {
     const Rect rect = whole.Intersection(placement.clip);
     if (rect.empty() || placement.alpha < kFaintestVisible || object.name().empty()) return;
     if (const IPointerHandler* handler = LiveHandlerOn(object)) {
-      const bool tappable = handler->interactable() && PressTargetAt(rect.center()) == &object;
+      const bool pressable = handler->interactable() && placement.interactable;
+      const bool tappable = pressable && PressTargetAt(rect.center()) == &object;
       widgets.push_back({object.name(), rect, TextWithin(object), tappable, ShowsItself(object),
-                         IsCut(whole, rect), placement.alpha});
+                         IsCut(whole, rect), placement.alpha, pressable});
       // The thumb on it hides what lies under its ring.
       const auto* stick = object.Find<Joystick>();
       if (stick != nullptr && stick->held() && stick->config.base) {

@@ -26,6 +26,8 @@ struct WidgetInfo {
   bool drawn = true;      ///< False for an area that only takes touches, and shows nothing there.
   bool clipped = false;   ///< Part of it is cut off, by the screen's edge or a scrolling view.
   float alpha = 1;        ///< How opaque it is drawn, with the fades of the groups it is in.
+  /// It takes presses where nothing lies over it: an interactable button, say, even behind a shade.
+  bool pressable = false;
 };
 
 /// Every pointer handler, text panel and label outside them that is on the screen, back to front,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -11,7 +12,9 @@
 #include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 
 namespace clamber {
 namespace {
@@ -130,6 +133,29 @@ void SaveNotice::OnUpdate() {
   if (isFailing) text += (text.empty() ? "" : " ") + Words(_failure);
   if (text != config.text->text()) config.text->SetText(std::move(text));
   config.notice->SetActive((_isSpeaking || isFailing) && !isCovered);
+}
+
+// It leaves a place at once when that hides a button or a title, as when a panel opens over it, but
+// waits a moment before it moves to a better one, since what opens and closes under it takes a few
+// frames to settle.
+void SaveNotice::OnLateUpdate() {
+  const bool wasShown = std::exchange(_isShown, config.notice->activeSelf());
+  if (!_isShown || config.place.sizes.empty()) return;
+  auto& layout = config.notice->Get<RectTransform>();
+  const Rect now = layout.screenRect();
+  const ClearPlace place = FindClearPlace(*config.notice, config.place, now, _size);
+  if (place.rect == now) {
+    _betterFor = 0;
+    return;
+  }
+  _betterFor += Time::realDelta();
+  if (wasShown && !place.mustMove && _betterFor < config.settleSeconds) return;
+  _betterFor = 0;
+  _size = place.size;
+  // Its canvas covers the whole screen, so its units are the screen's pixels, scaled.
+  const float scale = Canvas::screenScale();
+  layout.config =
+      Anchored(anchor::kBottomLeft, place.rect.center() / scale, place.rect.size() / scale);
 }
 
 void SaveNotice::Dismiss() {

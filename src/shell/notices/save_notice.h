@@ -4,6 +4,10 @@
 // tapped; that saves fail, it says for as long as they do, unless it is tapped. It takes only the
 // touches on itself, so that play goes on around it. The first instance outlasts scene loads, since
 // a save may be read for the first time deep into a run.
+//
+// It speaks over whatever screen is up, so it finds its place anew each frame that it shows: clear
+// of that screen's buttons and headings (see platform/ui/clear_place.h), where a tap meant for them
+// still reaches them.
 #pragma once
 
 #include <string>
@@ -13,6 +17,7 @@
 #include "platform/scene/component.h"
 #include "platform/storage/save_problems.h"
 #include "platform/storage/save_writer.h"
+#include "platform/ui/clear_place.h"
 
 namespace clamber {
 
@@ -36,6 +41,10 @@ class SaveNotice final : public Component {
     Ref<GameObject> notice;  ///< Shown while it speaks; a tap on its button dismisses it.
     Ref<Button> button;
     Ref<Label> text;
+    /// Where the notice may lie. Its widget's anchors are set here; its contents stretch with it.
+    ClearPlaceRules place;
+    /// How long a better place has to stay better before the notice moves there.
+    float settleSeconds = 0.25F;
     Ref<apps::PrivacyCanvas> consent;  ///< Gone once its scene is.
     std::vector<SavedThing> things;
     float seconds = 4;
@@ -54,7 +63,12 @@ class SaveNotice final : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  /// After the screens under it have moved for the frame.
+  void OnLateUpdate() override;
+  [[nodiscard]] int executionOrder() const override { return kExecutionOrder; }
   void Dismiss();
+
+  static constexpr int kExecutionOrder = 2000;
 
   static inline Ref<SaveNotice> _first;
 
@@ -64,6 +78,9 @@ class SaveNotice final : public Component {
   std::string _spoken;                       ///< What was reported, while it speaks.
   SaveFailure _failure = SaveFailure::None;  ///< The one told, until saves land again.
   bool _isFailureDismissed = false;
+  std::size_t _size = 0;  ///< Which of the place's sizes it has.
+  bool _isShown = false;  ///< At the last late update.
+  float _betterFor = 0;   ///< Seconds that another place has been better.
 };
 
 }  // namespace clamber

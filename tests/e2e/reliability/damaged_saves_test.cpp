@@ -14,8 +14,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "common/player_data.h"
-#include "e2e/covered_text.h"
 #include "platform/storage/save_writer.h"
 #include "platform/ui/widget_query.h"
 #include "playtest/bot/bot.h"
@@ -577,47 +575,6 @@ TEST_F(WellPlayedTest, ALevelWonOnAFullDiskIsSavedOnceThereIsRoom) {
   ReachMenu(driver);
   EXPECT_EQ(Driver::state().playerLevel, level + 1);
 }
-
-/// While saves fail the notice stays up, in the middle of a level too, and clears every button.
-class FailingNoticeTest : public testing::TestWithParam<Vec2Int> {
- protected:
-  static void ExpectEveryButtonClear() {
-    const auto notice = FindWidget("save-notice");
-    ASSERT_TRUE(notice);
-    const Vec2 screen(Screen::size());
-    for (const WidgetInfo& widget : VisibleWidgets()) {
-      const Vec2 size = widget.rect.size();
-      // The areas that take a touch anywhere lie under everything.
-      if (widget.name == notice->name || size.x * size.y > screen.x * screen.y / 4) continue;
-      if (!widget.tappable && widget.name != "skip") continue;
-      EXPECT_TRUE(widget.tappable) << widget.name;
-      EXPECT_TRUE(widget.rect.Intersection(notice->rect).empty()) << widget.name;
-    }
-  }
-};
-
-TEST_P(FailingNoticeTest, ClearsEveryButtonInTheMenuALevelAndTheFactory) {
-  const TempFolder folder;
-  folder.Write(std::string(kLevels) + ".tmp/in-the-way", "");
-  Driver driver({.dataFolder = folder.path(), .size = GetParam(), .fps = kQuickFps});
-  SkipToLevel(driver, PlayerData::kFactoryLevel);
-  driver.WaitFor("save-notice");
-  EXPECT_EQ(FindWidget("save-notice")->text,
-            "Your progress can't be saved: something is in the way of its files.");
-  ExpectEveryButtonClear();
-
-  StartPlaying(driver);
-  driver.WaitFor("skip");
-  driver.WaitFor("save-notice");
-  ExpectEveryButtonClear();
-
-  driver.Tap("give-up");
-  EnterFactory(driver);
-  driver.WaitFor("save-notice");
-  ExpectEveryButtonClear();
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, FailingNoticeTest, testing::ValuesIn(kScreenSizes), SizeName);
 
 }  // namespace
 }  // namespace clamber

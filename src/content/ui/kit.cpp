@@ -33,7 +33,6 @@ WorldText& KeepReadable(GameObject& widget, WorldText::Kind kind) {
 
 WorldTextKeeper& AddTextKeeper(WorldTextKeeper::Config clearOf) {
   clearOf.top = kTopBarDepth;
-  clearOf.corner = kTopCornerArea;
   return CreateObject("World text").Add<WorldTextKeeper>(std::move(clearOf));
 }
 

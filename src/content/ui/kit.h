@@ -26,8 +26,9 @@ GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosit
 /// own.
 WorldText& KeepReadable(GameObject& widget, WorldText::Kind kind);
 
-/// Keeps the scene's world text clear of the top row, the Skip corner and the banner, and of what
-/// it is told to add to them.
+/// Keeps the scene's world text clear of the top row and the banner, and of what it is told to add
+/// to them: a corner that has a button in it, the cards along the bottom, the widgets and the
+/// joysticks over the world.
 WorldTextKeeper& AddTextKeeper(WorldTextKeeper::Config clearOf);
 
 Image& AddImage(GameObject& parent, std::string name, const Layout& layout, Image::Config image);

@@ -3,8 +3,9 @@
 // which of these it is; the scene's one `WorldTextKeeper` places and fades them all each frame,
 // after the camera has moved, by one set of rules:
 //
-// - Between the bars. Nothing passes under the top row, the Skip corner below it, the banner or a
-//   card that the scene lays along the bottom (a level's "Drag to climb"). A hint slides along its
+// - Between the bars. Nothing passes under the top row, the banner, a card that the scene lays
+//   along the bottom (a level's "Drag to climb") or, where the scene has a button there, the top
+//   right corner below the top row (a level's Skip). A hint slides along its
 //   canvas to stay whole there and fades as it goes, gone by the time its place is its height
 //   away. A canvas, which cannot move within its space, and a dial fade over the last half of their
 //   height before the edge. A caption moves to the other side of its target instead, or beside it,
@@ -85,7 +86,8 @@ class WorldTextKeeper final : public Component {
  public:
   struct Config {
     /// In screen canvas units: the bar along the top, and below it a box in the top right corner
-    /// that reaches that far in from the edge and that far down from the top.
+    /// that reaches that far in from the edge and that far down from the top. A scene with nothing
+    /// in that corner leaves it zero, and text may stand there.
     float top = 0;
     Vec2 corner;
     /// Cards along the bottom, over which text stays where it lies above them.

@@ -6,11 +6,14 @@
 #include <fmt/core.h>
 
 #include "common/player_data.h"
+#include "content/factory/floor_plan.h"
+#include "content/ui/theme.h"
 #include "e2e/covered_text.h"
 #include "e2e/factory/factory_test.h"
 #include "factory/tutorial/tutorial_pointer.h"
 #include "factory/tutorial/world_pointer.h"
 #include "gameplay/character/body_mover.h"
+#include "platform/core/environment.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widget_query.h"
@@ -92,6 +95,13 @@ TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileAWobblingThumbFollowsTheTutorial)
   FollowAndLook(&thumb);
 }
 
+std::optional<WidgetInfo> FindWidgetWithText(std::string_view name, std::string_view text) {
+  for (const WidgetInfo& widget : VisibleWidgets()) {
+    if (widget.name == name && widget.text == text) return widget;
+  }
+  return std::nullopt;
+}
+
 bool Overlap(const WidgetInfo& a, const WidgetInfo& b) {
   return !a.rect.Intersection(b.rect).empty();
 }
@@ -124,6 +134,25 @@ TEST_F(FactoryTest, TextGivesWayToTheThumbOnTheJoystick) {
     EXPECT_FALSE(Driver::Sees("stick-ring"));
     EXPECT_TRUE(driver.StepUntil([name] { return Driver::Sees(name); }, 0.5F));
   }
+}
+
+// The hall has no button in the top right corner below the top row, so what stands there is shown:
+// on entering once the first workshop is open, the price of its third machine.
+TEST_F(FactoryTest, APriceTagInTheTopRightCornerIsShown) {
+  SkipTutorial();
+  Arrive(economy().zones[0].dolls);
+  Build(driver, plan::ZonePad(0));
+  LeaveFactory(driver);
+  EnterFactory(driver);
+  driver.StepSeconds(0.5F);
+
+  const std::string price = std::to_string(economy().zones[0].machines[2].price);
+  const std::optional<WidgetInfo> tag = FindWidgetWithText("price-tag", price);
+  ASSERT_TRUE(tag) << "the price " << price << " is not shown";
+  const Vec2 screen(Screen::size());
+  const Vec2 corner = theme::kTopCornerArea * Canvas::screenScale();
+  EXPECT_GT(tag->rect.max.x, screen.x - corner.x) << "it stands in the corner";
+  EXPECT_GT(tag->rect.max.y, screen.y - corner.y) << "it stands in the corner";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryTextTest, testing::ValuesIn(kScreenSizes), SizeName);

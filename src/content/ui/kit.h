@@ -75,6 +75,11 @@ Slider& AddProgressBar(GameObject& parent, const Layout& layout, Color color = t
 /// How high over the bottom of the screen a joystick's ring rests, and its size.
 inline constexpr float kStickHeight = 160;
 inline constexpr float kStickRing = 156;
+/// The knob's size, and how far its middle moves at full deflection.
+inline constexpr float kStickKnob = 72;
+inline constexpr float kStickThrow = 48;
+/// From the ring's middle to the far edge of the knob at full deflection, a little past the ring.
+inline constexpr float kStickReach = kStickThrow + kStickKnob / 2;
 
 /// Takes touches anywhere in `parent`.
 Joystick& AddJoystick(GameObject& parent, JoystickKind kind, float height = kStickHeight);

@@ -15,8 +15,9 @@
 //   until it has moved its whole width, its canvas off the screen, and fades as the edge then cuts
 //   it.
 // - Under what lies over the world. Text gives way at once to a screen widget that the scene names
-//   (the build panel, the hand's words, a pop-up) and to a joystick's ring, which the thumb that
-//   holds it hides, and comes back once clear. A caption first tries another side of its target.
+//   (the build panel, the hand's words, a pop-up, the arrow at the edge of the screen) and to a
+//   joystick's ring, knob and the finger on it, which the thumb that holds it hides, and comes back
+//   once clear. A caption first tries another side of its target.
 // - Among themselves. A caption keeps off the signs and off the creature, and hides the tags, dials
 //   and progress bars that it lies over. Of the sides of its target it takes the clearest, first
 //   whole between the bars, then clear of the screen's widgets and the ring, of signs, and of the
@@ -95,7 +96,8 @@ class WorldTextKeeper final : public Component {
     /// Screen widgets that text gives way to where they show: each image or label in them that is
     /// drawn, as a pop-up that comes up within one of them.
     std::vector<Ref<const GameObject>> clearOf;
-    /// Their rings, while they are shown: a floating one's while a thumb holds it.
+    /// Their rings, while they are shown: a floating one's while a thumb holds it; and while a
+    /// thumb holds one, its knob and the finger on it.
     std::vector<Ref<const Joystick>> joysticks;
     /// The creature's middle, round which a caption keeps off. Null where there is none.
     Ref<const GameObject> creature;

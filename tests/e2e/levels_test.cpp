@@ -1,15 +1,22 @@
 // Holds every level in assets/levels.json to what a player is promised.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
+#include "common/player_data.h"
 #include "game_test.h"
+#include "gameplay/camera/camera_move.h"
 #include "listed_levels.h"
-#include "platform/ui/widget_query.h"
+#include "platform/core/time.h"
 #include "playtest/bot/bot.h"
+#include "playtest/protocol.h"
 
 namespace clamber {
 namespace {
@@ -77,18 +84,60 @@ TEST_P(LevelsTest, TheWalkInEndsHangingFromBothHands) {
 }
 
 // A hint is there to be read when play begins, so none may be fading then: not round the body where
-// the walk-in leaves it, nor at a bar along the edge of the screen.
+// the walk-in leaves it, nor at a bar along the edge of the screen, nor carried there by the view
+// as it comes back from the opening shot of the finish. A quick player taps "play" during that
+// shot, and a patient one once it is over. Read as an outside check would, through the driver's
+// `ui`.
 TEST_P(LevelsTest, NoHintIsFadingWhenPlayBegins) {
   constexpr float kWhole = 0.99F;
-  constexpr float kHintsSettle = 1;
-  Driver& driver = Open();
-  playtest::ReachMenu(driver);
-  ASSERT_TRUE(game->StepUntil([] { return Driver::state().canInput; }));
-  driver.Tap("play");
-  game->StepSeconds(kHintsSettle);
-  for (const WidgetInfo& widget : VisibleWidgets()) {
-    if (widget.name.starts_with("hint-")) {
-      EXPECT_GE(widget.alpha, kWhole) << fmt::format("\"{}\"", widget.text);
+  constexpr float kHintsSettle = 2;
+  using CameraState = CameraMove::CameraState;
+  const struct {
+    std::string_view name;
+    std::function<bool()> tapNow;
+  } moments[] = {
+      {"at the finish",
+       [] { return PlayerData::cameraMove->currentState() == CameraState::Waiting; }},
+      {"on the way back",
+       [] { return PlayerData::cameraMove->currentState() == CameraState::MovingToPlayer; }},
+      {"once it can steer", [] { return Driver::state().canInput; }},
+  };
+  for (const Vec2Int& size : {Vec2Int{540, 960}, {720, 1280}, {600, 1300}, {1280, 720}}) {
+    for (const auto& moment : moments) {
+      SCOPED_TRACE(fmt::format("{}x{}, play tapped {}", size.x, size.y, moment.name));
+      Driver& driver = Open({.size = size});
+      driver.WaitAndTap("accept");
+      ASSERT_TRUE(game->StepUntil([&] { return Driver::CanTap("play") && moment.tapNow(); }));
+      driver.Tap("play");
+      // Once shown, each stays whole, until a while after the creature can be steered: what it was
+      // like when it was first seen less than that.
+      const double tapped = Time::now();
+      std::optional<double> steerable;
+      std::map<std::string, nlohmann::json> shown;
+      std::map<std::string, std::string> faded;
+      while (!steerable || Time::now() < *steerable + kHintsSettle) {
+        if (!steerable && Driver::state().canInput) steerable = Time::now();
+        game->Step(3);
+        const auto ui = nlohmann::json::parse(playtest::Answer(driver, "ui"));
+        std::map<std::string, nlohmann::json> now;
+        for (const auto& widget : ui.at("widgets")) {
+          if (widget.at("name").get<std::string>().starts_with("hint-")) {
+            now[widget.at("name")] = widget;
+          }
+        }
+        const auto fade = [&](const std::string& name, const nlohmann::json& widget) {
+          faded.try_emplace(
+              name, fmt::format("{:.2f} s after the tap: {}", Time::now() - tapped, widget.dump()));
+        };
+        for (const auto& [name, widget] : now) {
+          shown[name] = widget;
+          if (widget.at("alpha").get<float>() < kWhole) fade(name, widget);
+        }
+        for (const auto& [name, widget] : shown) {
+          if (!now.contains(name)) fade(name, widget);
+        }
+      }
+      for (const auto& [name, seen] : faded) ADD_FAILURE() << "Fading " << seen;
     }
   }
 }

@@ -45,7 +45,9 @@ class ProtocolTest : public GameTest {
 
     AddButton(canvas, "covered", 100);
     AddButton(canvas, "front", 100);
-    AddButton(canvas, "disabled", 300).SetInteractable(false);
+    Button& disabled = AddButton(canvas, "disabled", 300);
+    disabled.SetInteractable(false);
+    disabled.gameObject().Add<CanvasGroup>({.alpha = 0.5F});
   }
 
   Button& AddButton(GameObject& canvas, const char* name, float x) {
@@ -69,9 +71,18 @@ TEST_F(ProtocolTest, TheClocksMoveOnlyWhenTold) {
 }
 
 TEST_F(ProtocolTest, WidgetsAndTouchesCountFromTheTopLeft) {
-  const json front{{"name", "front"}, {"rect", {60, 30, 80, 40}}, {"text", ""}, {"tappable", true}};
+  const json front{{"name", "front"},
+                   {"rect", {60, 30, 80, 40}},
+                   {"text", ""},
+                   {"tappable", true},
+                   {"alpha", 1}};
   const json widgets = Send("ui")["widgets"];
   EXPECT_NE(std::find(widgets.begin(), widgets.end(), front), widgets.end()) << widgets;
+  const auto disabled = std::find_if(widgets.begin(), widgets.end(), [](const json& widget) {
+    return widget["name"] == "disabled";
+  });
+  ASSERT_NE(disabled, widgets.end()) << widgets;
+  EXPECT_EQ((*disabled)["alpha"], 0.5) << "with the fade of its group";
 
   for (const char* line : {"touch down 65 35", "step 1", "touch up", "step 1"}) Send(line);
   EXPECT_EQ(clicks, 1);

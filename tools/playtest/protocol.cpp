@@ -87,7 +87,8 @@ void Ui(Driver&, CommandWords& words, Json& reply) {
                         {Pixels(rect.min.x), Pixels(FlipY(rect.max.y)), Pixels(rect.size().x),
                          Pixels(rect.size().y)}},
                        {"text", widget.text},
-                       {"tappable", widget.tappable}});
+                       {"tappable", widget.tappable},
+                       {"alpha", Tidy(widget.alpha)}});
   }
 }
 

@@ -128,10 +128,19 @@ void AddFinisher(GameObject& stage, int index, const Finish& script, const Zones
     // A stage at a station is done where the station serves, wherever along it the player stands.
     const std::optional<Bounds> area = script.radius ? std::nullopt : ServingArea(script.place);
     GameObject& goal = stage.AddChild("Goal", area ? area->center : PositionOf(script.place));
+    const float radius = script.radius.value_or(1);
     if (area) {
       goal.Add<BoxCollider>({.size = area->size(), .isTrigger = true});
+    } else if (script.place.kind == Kind::Plot) {
+      // A machine is watched from its pad, from the money that it drops there, and from beside it,
+      // as far as the gaps between the machines.
+      const float front = -radius;
+      const float back = plan::kPadToMachine.z + plan::kMachineSize / 2;
+      goal.Add<BoxCollider>({.size = {plan::kMachineSize + 2 * radius, 2, back - front},
+                             .center = Vec3(0, 0, (front + back) / 2) + kUp,
+                             .isTrigger = true});
     } else {
-      hall::AddStandingTrigger(goal, script.radius.value_or(1));
+      hall::AddStandingTrigger(goal, radius);
     }
     auto& finisher = script.type == Finish::Type::Exit ? goal.Add<meta::ExitFinisher>(config)
                                                        : goal.Add<meta::TriggerFinisher>(config);

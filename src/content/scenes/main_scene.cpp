@@ -79,9 +79,11 @@ void BuildMainScene() {
   AddLevelFlow({canvas});
   AddCameraRig();
   AddGameCore(play, root.Add<CanvasGroup>());
-  // A level's hints stay above its "Drag to climb" card, and clear of the thumb on the joystick.
-  AddTextKeeper(
-      {.floors = {play.tutorialPopup}, .joysticks = {play.joystickFixed, play.joystickFloat}});
+  // A level's hints stay above its "Drag to climb" card, out of the corner of its Skip button, and
+  // clear of the thumb on the joystick.
+  AddTextKeeper({.corner = theme::kTopCornerArea,
+                 .floors = {play.tutorialPopup},
+                 .joysticks = {play.joystickFixed, play.joystickFloat}});
   AddInterstitialRules();
 }
 

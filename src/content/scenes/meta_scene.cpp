@@ -96,13 +96,13 @@ void BuildMetaScene() {
   PutBesideTheStick({buildPanel.gameObject().Get<RectTransform>(),
                      pointer.config.buttonPointer->Get<RectTransform>()});
   const auto& player = AddPlayer(canvas).config;
-  // Over the world lie the build panel, the hand that points at it, the money's pop-ups and the
-  // thumb on the joystick.
-  AddTextKeeper(
-      {.clearOf = {buildPanel.gameObject(), pointer.config.buttonPointer, popups.gameObject()},
-       .joysticks = {player.joystick},
-       .creature =
-           player.playerController->gameObject().AddChild("Middle", {0, kCreatureMiddle, 0})});
+  // Over the world lie the build panel, the hand that points at it, the arrow at the edge of the
+  // screen, the money's pop-ups and the thumb on the joystick.
+  AddTextKeeper({.clearOf = {buildPanel.gameObject(), pointer.config.buttonPointer,
+                             pointer.config.uiPointer->gameObject(), popups.gameObject()},
+                 .joysticks = {player.joystick},
+                 .creature = player.playerController->gameObject().AddChild(
+                     "Middle", {0, kCreatureMiddle, 0})});
   pointer.SetButtonPointerText(data.tutorialScript.buttonText);
   AddTutorialStages(tutorial, data.tutorialScript, stations, zones);
 

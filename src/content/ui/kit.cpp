@@ -33,7 +33,6 @@ WorldText& KeepReadable(GameObject& widget, WorldText::Kind kind) {
 
 WorldTextKeeper& AddTextKeeper(WorldTextKeeper::Config clearOf) {
   clearOf.top = kTopBarDepth;
-  clearOf.corner = kTopCornerArea;
   return CreateObject("World text").Add<WorldTextKeeper>(std::move(clearOf));
 }
 
@@ -146,13 +145,14 @@ Joystick& AddJoystick(GameObject& parent, JoystickKind kind, float height) {
                 .hollow = true})
           .gameObject();
   Image& handle =
-      AddImage(base, "handle", Centered({72, 72}),
+      AddImage(base, "handle", Centered(Vec2(kStickKnob)),
                {.radius = kRound,
                 .bottomTint = kWell.Darker(0.08F),
                 .shadow = {.color = kInk.WithAlpha(0.35F), .offset = {0, -5}, .blur = 12}});
   return area.Add<Joystick>({.kind = kind,
                              .base = base.Get<RectTransform>(),
-                             .handle = handle.gameObject().Get<RectTransform>()});
+                             .handle = handle.gameObject().Get<RectTransform>(),
+                             .range = kStickThrow});
 }
 
 }  // namespace clamber

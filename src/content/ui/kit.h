@@ -26,8 +26,9 @@ GameObject& AddWorldCanvas(GameObject& parent, std::string name, Vec3 localPosit
 /// own.
 WorldText& KeepReadable(GameObject& widget, WorldText::Kind kind);
 
-/// Keeps the scene's world text clear of the top row, the Skip corner and the banner, and of what
-/// it is told to add to them.
+/// Keeps the scene's world text clear of the top row and the banner, and of what it is told to add
+/// to them: a corner that has a button in it, the cards along the bottom, the widgets and the
+/// joysticks over the world.
 WorldTextKeeper& AddTextKeeper(WorldTextKeeper::Config clearOf);
 
 Image& AddImage(GameObject& parent, std::string name, const Layout& layout, Image::Config image);
@@ -74,6 +75,11 @@ Slider& AddProgressBar(GameObject& parent, const Layout& layout, Color color = t
 /// How high over the bottom of the screen a joystick's ring rests, and its size.
 inline constexpr float kStickHeight = 160;
 inline constexpr float kStickRing = 156;
+/// The knob's size, and how far its middle moves at full deflection.
+inline constexpr float kStickKnob = 72;
+inline constexpr float kStickThrow = 48;
+/// From the ring's middle to the far edge of the knob at full deflection, a little past the ring.
+inline constexpr float kStickReach = kStickThrow + kStickKnob / 2;
 
 /// Takes touches anywhere in `parent`.
 Joystick& AddJoystick(GameObject& parent, JoystickKind kind, float height = kStickHeight);

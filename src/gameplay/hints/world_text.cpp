@@ -124,7 +124,10 @@ void WorldTextKeeper::FindOver() {
   for (const Ref<const Joystick>& joystick : config.joysticks) {
     if (!joystick || !joystick->config.base) continue;
     const GameObject& base = joystick->config.base->gameObject();
-    if (base.activeInHierarchy()) _over.push_back(PlacementOf(base).screenRect());
+    if (!base.activeInHierarchy()) continue;
+    _over.push_back(PlacementOf(base).screenRect());
+    _over.push_back(joystick->KnobRect());
+    _over.push_back(joystick->FingerRect());
   }
   std::erase_if(_over, [](const Rect& rect) { return rect.empty(); });
 }

@@ -3,8 +3,9 @@
 // which of these it is; the scene's one `WorldTextKeeper` places and fades them all each frame,
 // after the camera has moved, by one set of rules:
 //
-// - Between the bars. Nothing passes under the top row, the Skip corner below it, the banner or a
-//   card that the scene lays along the bottom (a level's "Drag to climb"). A hint slides along its
+// - Between the bars. Nothing passes under the top row, the banner, a card that the scene lays
+//   along the bottom (a level's "Drag to climb") or, where the scene has a button there, the top
+//   right corner below the top row (a level's Skip). A hint slides along its
 //   canvas to stay whole there and fades as it goes, gone by the time its place is its height
 //   away. A canvas, which cannot move within its space, and a dial fade over the last half of their
 //   height before the edge. A caption moves to the other side of its target instead, or beside it,
@@ -14,8 +15,9 @@
 //   until it has moved its whole width, its canvas off the screen, and fades as the edge then cuts
 //   it.
 // - Under what lies over the world. Text gives way at once to a screen widget that the scene names
-//   (the build panel, the hand's words, a pop-up) and to a joystick's ring, which the thumb that
-//   holds it hides, and comes back once clear. A caption first tries another side of its target.
+//   (the build panel, the hand's words, a pop-up, the arrow at the edge of the screen) and to a
+//   joystick's ring, knob and the finger on it, which the thumb that holds it hides, and comes back
+//   once clear. A caption first tries another side of its target.
 // - Among themselves. A caption keeps off the signs and off the creature, and hides the tags, dials
 //   and progress bars that it lies over. Of the sides of its target it takes the clearest, first
 //   whole between the bars, then clear of the screen's widgets and the ring, of signs, and of the
@@ -85,7 +87,8 @@ class WorldTextKeeper final : public Component {
  public:
   struct Config {
     /// In screen canvas units: the bar along the top, and below it a box in the top right corner
-    /// that reaches that far in from the edge and that far down from the top.
+    /// that reaches that far in from the edge and that far down from the top. A scene with nothing
+    /// in that corner leaves it zero, and text may stand there.
     float top = 0;
     Vec2 corner;
     /// Cards along the bottom, over which text stays where it lies above them.
@@ -93,7 +96,8 @@ class WorldTextKeeper final : public Component {
     /// Screen widgets that text gives way to where they show: each image or label in them that is
     /// drawn, as a pop-up that comes up within one of them.
     std::vector<Ref<const GameObject>> clearOf;
-    /// Their rings, while they are shown: a floating one's while a thumb holds it.
+    /// Their rings, while they are shown: a floating one's while a thumb holds it; and while a
+    /// thumb holds one, its knob and the finger on it.
     std::vector<Ref<const Joystick>> joysticks;
     /// The creature's middle, round which a caption keeps off. Null where there is none.
     Ref<const GameObject> creature;

@@ -9,6 +9,16 @@ Vec2 Joystick::TouchPointFor(Vec2 direction) const {
   return placement.ToScreen(placement.rect.center() + direction * config.range);
 }
 
+Rect Joystick::KnobRect() const {
+  if (!_held || !config.handle) return {};
+  return PlacementOf(config.handle->gameObject()).screenRect();
+}
+
+Rect Joystick::FingerRect() const {
+  const Rect knob = KnobRect();
+  return knob.empty() ? Rect{} : Rect::Around(_finger, knob.size());
+}
+
 void Joystick::OnPointerDown(const PointerEvent& event) {
   _held = true;
   if (config.kind == JoystickKind::Floating) {
@@ -21,6 +31,7 @@ void Joystick::OnPointerDown(const PointerEvent& event) {
 
 void Joystick::OnDrag(const PointerEvent& event) {
   if (!_held) return;
+  _finger = event.position;
   Vec2 deflection = PlacementOf(config.base->gameObject()).ToLocal(event.position) / config.range;
   if (Length(deflection) > 1) deflection = Normalized(deflection);
   _direction = Length(deflection) > config.deadZone ? deflection : Vec2();

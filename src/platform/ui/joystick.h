@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/pointer_handler.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/rect_transform.h"
 
 namespace clamber {
@@ -29,6 +30,12 @@ class Joystick final : public Component, public IPointerHandler {
   /// The screen point at which a finger gives `direction`. For zero, it is where to press.
   [[nodiscard]] Vec2 TouchPointFor(Vec2 direction) const;
 
+  /// On the screen, what the thumb that holds it hides besides the ring: the knob, which stands out
+  /// of the ring at full deflection, and the finger on it, which may be dragged further out still,
+  /// as wide as the knob. Empty while no thumb holds it.
+  [[nodiscard]] Rect KnobRect() const;
+  [[nodiscard]] Rect FingerRect() const;
+
   [[nodiscard]] bool takesDrags() const override { return true; }
   [[nodiscard]] bool takesHeldPointer() const override { return true; }
 
@@ -42,7 +49,8 @@ class Joystick final : public Component, public IPointerHandler {
   void LetGo();
 
   Vec2 _direction;
-  Vec2 _home;  ///< Where a floating base goes back to.
+  Vec2 _finger;  ///< On the screen, while held.
+  Vec2 _home;    ///< Where a floating base goes back to.
   bool _held = false;
 };
 

@@ -61,6 +61,8 @@ std::vector<WidgetInfo> VisibleWidgets() {
         const Placement ring = PlacementOf(stick->config.base->gameObject());
         widgets.push_back(
             {.name = "stick-ring", .rect = ring.screenRect().Intersection(ring.clip)});
+        widgets.push_back({.name = "stick-knob", .rect = stick->KnobRect()});
+        widgets.push_back({.name = "stick-finger", .rect = stick->FingerRect()});
       }
     } else if (object.Find<TextPanel>() != nullptr) {
       widgets.push_back({.name = object.name(),

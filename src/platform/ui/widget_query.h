@@ -31,7 +31,8 @@ struct WidgetInfo {
 };
 
 /// Every pointer handler, text panel and label outside them that is on the screen, back to front,
-/// and after a joystick that a thumb holds its ring, as "stick-ring".
+/// and after a joystick that a thumb holds its ring, knob and the finger on it, as "stick-ring",
+/// "stick-knob" and "stick-finger".
 std::vector<WidgetInfo> VisibleWidgets();
 
 /// The visible widget of that name; of several, a tappable one if there is any.

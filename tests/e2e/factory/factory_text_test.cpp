@@ -6,13 +6,23 @@
 #include <fmt/core.h>
 
 #include "common/player_data.h"
+#include "content/factory/floor_plan.h"
+#include "content/factory/food/food_stations.h"
+#include "content/ui/kit.h"
+#include "content/ui/theme.h"
 #include "e2e/covered_text.h"
 #include "e2e/factory/factory_test.h"
+#include "factory/tutorial/tutorial_data.h"
 #include "factory/tutorial/tutorial_pointer.h"
 #include "factory/tutorial/world_pointer.h"
 #include "gameplay/character/body_mover.h"
+#include "platform/core/environment.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/widget_query.h"
 
 namespace clamber::playtest {
@@ -92,6 +102,13 @@ TEST_P(FactoryTextTest, NoCaptionIsCoveredWhileAWobblingThumbFollowsTheTutorial)
   FollowAndLook(&thumb);
 }
 
+std::optional<WidgetInfo> FindWidgetWithText(std::string_view name, std::string_view text) {
+  for (const WidgetInfo& widget : VisibleWidgets()) {
+    if (widget.name == name && widget.text == text) return widget;
+  }
+  return std::nullopt;
+}
+
 bool Overlap(const WidgetInfo& a, const WidgetInfo& b) {
   return !a.rect.Intersection(b.rect).empty();
 }
@@ -124,6 +141,102 @@ TEST_F(FactoryTest, TextGivesWayToTheThumbOnTheJoystick) {
     EXPECT_FALSE(Driver::Sees("stick-ring"));
     EXPECT_TRUE(driver.StepUntil([name] { return Driver::Sees(name); }, 0.5F));
   }
+}
+
+/// Entering with the upgrade to buy, the caption by the terminal.
+class CaptionClearanceTest : public FactoryTest, public testing::WithParamInterface<Vec2Int> {
+ protected:
+  static constexpr int kUpgradeStage = 6;
+
+  void SetUp() override {
+    driver.Resize(GetParam());
+    while (tutorialStage() < kUpgradeStage) {
+      FactoryData::Get().tutorial->CompleteStage(tutorialStage());
+    }
+  }
+
+  static bool Overlap(const Rect& a, const Rect& b) {
+    const Rect common = a.Intersection(b);
+    return common.size().x > 1 && common.size().y > 1;
+  }
+};
+
+// While the terminal is out of sight, an arrow at the edge of the screen points at it. The caption
+// comes in from that edge on entering, and again on the way back from the far end of the hall.
+TEST_P(CaptionClearanceTest, TheCaptionKeepsClearOfTheEdgeArrow) {
+  std::optional<std::string> fault;
+  int arrowFrames = 0;
+  driver.SetFrameHooks({.after = [&] {
+    const auto* pointer = FindFirst<meta::TutorialPointer>();
+    if (pointer == nullptr || tutorialStage() != kUpgradeStage) return;
+    const GameObject& arrow = pointer->config.uiPointer->gameObject();
+    if (!arrow.activeInHierarchy()) return;
+    const std::optional<WidgetInfo> caption = FindWidget("tutorial-text");
+    ++arrowFrames;
+    if (!caption || fault) return;
+    arrow.ForEachInChildren<Image>([&](const Image& image) {
+      if (!Overlap(caption->rect, PlacementOf(image.gameObject()).screenRect())) return;
+      const Vec3 at = PlayerData::playerMover->headPosition();
+      fault =
+          fmt::format("after {:.1f} s, the player at ({:.1f}, {:.1f})", Time::now(), at.x, at.z);
+    });
+  }});
+  Arrive(6);
+  driver.StepSeconds(1);
+  WalkTo(driver, plan::ZonePad(3));
+  Thumb thumb(5);
+  WalkTo(driver, plan::kTerminal + kStationPad, &thumb);
+  driver.SetFrameHooks({});
+  EXPECT_GT(arrowFrames, 0) << "the terminal was never out of sight";
+  EXPECT_FALSE(fault) << "The caption lay under the edge arrow " << *fault;
+}
+
+// Pushed all the way, the knob stands out of the joystick's ring, and the finger on it further
+// still. The ring comes up under the finger just below the caption, clear of it, and the thumb
+// then pushes into it.
+TEST_P(CaptionClearanceTest, TheCaptionKeepsClearOfTheKnobAndTheFingerOnIt) {
+  Arrive(6);
+  driver.StepSeconds(1);
+  const std::optional<WidgetInfo> caption = FindWidget("tutorial-text");
+  ASSERT_TRUE(caption) << "the opening view shows it";
+  const float scale = Canvas::screenScale();
+  const Vec2 press{caption->rect.center().x, caption->rect.min.y - (kStickRing / 2 + 2) * scale};
+  driver.TouchDown(press);
+  driver.Step(2);
+  const float range = FindFirst<Joystick>()->config.range * scale;
+  driver.TouchMove(press + Vec2(0, 1.5F * range));
+  driver.Step(3);
+  for (const std::string_view name : {"stick-ring", "stick-knob", "stick-finger"}) {
+    const std::optional<WidgetInfo> thumb = FindWidget(name);
+    ASSERT_TRUE(thumb) << name << " is listed while the thumb holds the joystick";
+    const std::optional<WidgetInfo> moved = FindWidget("tutorial-text");
+    EXPECT_FALSE(moved && Overlap(moved->rect, thumb->rect)) << "the caption lies under " << name;
+  }
+  driver.TouchUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CaptionClearanceTest,
+                         testing::Values(Vec2Int{540, 960}, Vec2Int{720, 1280}, Vec2Int{600, 1300},
+                                         Vec2Int{1280, 720}),
+                         SizeName);
+
+// The hall has no button in the top right corner below the top row, so what stands there is shown:
+// on entering once the first workshop is open, the price of its third machine.
+TEST_F(FactoryTest, APriceTagInTheTopRightCornerIsShown) {
+  SkipTutorial();
+  Arrive(economy().zones[0].dolls);
+  Build(driver, plan::ZonePad(0));
+  LeaveFactory(driver);
+  EnterFactory(driver);
+  driver.StepSeconds(0.5F);
+
+  const std::string price = std::to_string(economy().zones[0].machines[2].price);
+  const std::optional<WidgetInfo> tag = FindWidgetWithText("price-tag", price);
+  ASSERT_TRUE(tag) << "the price " << price << " is not shown";
+  const Vec2 screen(Screen::size());
+  const Vec2 corner = theme::kTopCornerArea * Canvas::screenScale();
+  EXPECT_GT(tag->rect.max.x, screen.x - corner.x) << "it stands in the corner";
+  EXPECT_GT(tag->rect.max.y, screen.y - corner.y) << "it stands in the corner";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FactoryTextTest, testing::ValuesIn(kScreenSizes), SizeName);

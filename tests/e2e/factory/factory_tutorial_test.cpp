@@ -1,4 +1,5 @@
 #include "common/player_data.h"
+#include "content/factory/floor_plan.h"
 #include "content/factory/food/food_stations.h"
 #include "e2e/factory/factory_test.h"
 #include "factory/player/player_controller.h"
@@ -105,6 +106,43 @@ INSTANTIATE_TEST_SUITE_P(Sides, StationStageTest,
                                          Side{"West", {-2.5F, 0, 0}},
                                          Side{"NearWest", {-1.5F, 0, 0}},
                                          Side{"Front", {0, 0, -1.5F}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Where a player watches the first machine from, from the machine.
+struct Lookout {
+  std::string_view name;
+  Vec3 fromMachine;
+};
+
+class WatchStageTest : public FactoryTutorialTest, public testing::WithParamInterface<Lookout> {};
+
+// A player who comes to watch the first machine at work may stand on its pad, beside it, or on the
+// money that it drops, and has watched it from any of them. Beside it, the player comes up the gap
+// between the machines from the south, clear of the pad, and steps in.
+TEST_P(WatchStageTest, TheWatchStageMovesOnWhereverThePlayerWatchesFrom) {
+  constexpr int kWatchStage = 4;
+  constexpr float kMoveOn = 4;       ///< Seconds: the stay that the stage asks, and some.
+  constexpr float kInTheGap = 3.4F;  ///< From the machine's middle, across.
+  Arrive(6);
+  ASSERT_NO_FATAL_FAILURE(FollowTutorialUntil(kWatchStage));
+  const Vec3 machine = plan::Machine(0, 0);
+  const Vec3 lookout = machine + GetParam().fromMachine;
+  if (std::abs(GetParam().fromMachine.x) > plan::kMachineSize / 2) {
+    const float gap = machine.x + Sign(GetParam().fromMachine.x) * kInTheGap;
+    WalkTo(driver, {gap, 0, plan::PlotPad(0, 0).z - 3.5F});
+    WalkTo(driver, {gap, 0, lookout.z});
+  }
+  WalkTo(driver, lookout);
+  EXPECT_TRUE(driver.StepUntil([] { return tutorialStage() != kWatchStage; }, kMoveOn))
+      << "Still in stage " << kWatchStage << " at " << PlayerData::playerMover->headPosition().x
+      << ", " << PlayerData::playerMover->headPosition().z;
+}
+
+// The machine's money lands round a point to the right of its pad.
+INSTANTIATE_TEST_SUITE_P(Lookouts, WatchStageTest,
+                         testing::Values(Lookout{"East", {2.6F, 0, 0}},
+                                         Lookout{"West", {-2.6F, 0, 0}},
+                                         Lookout{"OnTheMoney", {0.9F, 0, -2.85F}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FactoryTutorialTest, ItWaitsForDollsAndPassesOverATerminalThatWasOpenedEarly) {

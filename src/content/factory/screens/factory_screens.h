@@ -1,6 +1,7 @@
 // What lies over the factory on the screen. Each function adds to the scene's main canvas.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "content/ui/kit.h"
@@ -40,9 +41,10 @@ inline constexpr float kFactoryStickHeight = 130;
 
 inline constexpr Vec2 kBuildPanelSize{340, 96};
 /// From the bottom of the screen to the middle of the build panel, which stands clear above the
-/// joystick's ring, where the thumb that walks the player onto a pad rests.
+/// joystick's ring, where the thumb that walks the player onto a pad rests, and above its knob
+/// pushed all the way up.
 inline constexpr float kBuildPanelHeight =
-    kFactoryStickHeight + kStickRing / 2 + kBuildPanelSize.y / 2 + 12;
+    kFactoryStickHeight + std::max(kStickRing / 2, kStickReach) + kBuildPanelSize.y / 2 + 12;
 
 /// Moves the build panel and what goes with it from above the joystick's ring to beside it, low on
 /// the screen, where the screen is wide enough: on a short one the panel above the ring would hide

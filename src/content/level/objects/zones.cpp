@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "common/player_data.h"
 #include "content/level/level_depths.h"
 #include "content/level/models/level_colors.h"
 #include "content/level/models/machine_models.h"
@@ -11,6 +12,8 @@
 #include "content/ui/kit.h"
 #include "engine/actions/executor.h"
 #include "engine/actions/level_actions.h"
+#include "gameplay/camera/camera_move.h"
+#include "gameplay/core/game_core.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/hazards/area_force.h"
 #include "gameplay/hazards/pit_darkness.h"
@@ -62,6 +65,15 @@ void AddHintCard(GameObject& card, const std::string& text, Icon icon, Vec2 size
   }
   AddWidget(card, "text", Stretched(kHintMargin + iconSide, 8, kHintMargin, 8))
       .Add<Label>({.text = text, .size = 42, .color = theme::kInk, .wrap = true});
+}
+
+/// The walk-in is over, and the view has come back to the creature from the opening shot of the
+/// finish: it stays where it is until the player steers.
+bool ViewHasSettled() {
+  const Ref<GameCore>& core = PlayerData::gameCore;
+  const Ref<CameraMove>& camera = PlayerData::cameraMove;
+  return (!core || core->canInput) &&
+         (!camera || camera->currentState() == CameraMove::CameraState::FollowPlayer);
 }
 
 }  // namespace
@@ -141,9 +153,12 @@ Template ReadHint(LevelObject& source) {
     face.Add<TextPanel>();
     KeepReadable(face, WorldText::Kind::Hint);
 
-    // It would get in the way of the menu and the panels.
+    // It would get in the way of the menu and the panels. Nor does it come up before the view has
+    // settled on the creature, which would carry it off the screen as soon as it was there to
+    // read.
     Animate(piece, [card = Ref<GameObject>(card), shown = 0.0F](GameObject&, float) mutable {
-      shown = MoveTowards(shown, GameManager::isPlaying() ? 1 : 0, Time::delta() / kHintPopSeconds);
+      const bool comesUp = GameManager::isPlaying() && (shown > 0 || ViewHasSettled());
+      shown = MoveTowards(shown, comesUp ? 1 : 0, Time::delta() / kHintPopSeconds);
       card->SetActive(shown > 0);
       card->SetLocalScale(Eased(Ease::OutBack, shown));
     });

@@ -229,12 +229,14 @@ TEST_P(DamagedSaveTest, TheGameSaysSoGoesEverywhereAndLosesNothingElse) {
   ExpectSetAside(withEveryValue("text"), withEveryValue(UINT64_MAX));
 
   ExpectSetAside("{}");
+  ExpectSetAside(withEveryValue(json::object()));
 
   ExpectRestored(garbage);
   ExpectRestored(withEveryValue(UINT64_MAX));
   // Valid, but not what the file holds.
   ExpectRestored("{}");
   ExpectRestored(R"({"Another.0": {}})");
+  ExpectRestored(withEveryValue(json::object()));
   ExpectBroughtBack();
 
   for (const json::json_pointer& place : NumbersIn(document)) {
@@ -546,6 +548,53 @@ TEST_F(WellPlayedTest, AFullDiskIsReportedAndLeavesEveryFileAsItWas) {
 
 TEST_F(WellPlayedTest, AReadOnlyFolderIsReportedAndLeavesEveryFileAsItWas) {
   ExpectPlayableBehind<ReadOnlyFolder>(played);
+}
+
+TEST_F(WellPlayedTest, AReadOnlyDataFolderHoldsBackThePreferencesAndNoRecord) {
+  const TempFolder folder;
+  WriteJsonFiles(folder, played);
+  const ReadOnlyFolder readOnly(folder, false);
+  Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+  ReachMenu(driver);
+  const int coins = Driver::state().coins;
+  const int level = Driver::state().playerLevel;
+  Driver::Console("GetHands", "7");
+  // The preferences note the player level.
+  SkipToLevel(driver, level + 1);
+  driver.StepSeconds(1);
+  EXPECT_EQ(SaveWriter::failure(), SaveFailure::ReadOnly);
+  EXPECT_EQ(Log::errorCount(), 1) << "Once, for many saves";
+
+  SaveWriter::Finish();
+  EXPECT_THAT(LoggedLines(), Contains(HasSubstr("preferences.json could not be saved before")));
+  driver.Restart();
+  ReachMenu(driver);
+  EXPECT_EQ(folder.Read(kPreferences), played.at(kPreferences));
+  EXPECT_EQ(Driver::state().coins, coins + 7) << "The records landed, at the quit too";
+  EXPECT_EQ(Driver::state().playerLevel, level + 1);
+}
+
+TEST_F(WellPlayedTest, ALevelWonWhileTheCoinsCannotBeSavedLastsAQuit) {
+  const TempFolder folder;
+  WriteJsonFiles(folder, played);
+  const std::string coins = folder.path() + "/data/Engine.Coin.DataCoins.0.json";
+  Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+  ReachMenu(driver);
+  const int level = Driver::state().playerLevel;
+  // Taken away under the running game, with something in its place.
+  fs::remove(coins);
+  fs::create_directories(coins + "/inside");
+  Driver::Console("GetHands", "7");
+  ASSERT_EQ(PlayLevel(driver).outcome, playtest::BotOutcome::Won);
+  driver.WaitFor("next");
+  EXPECT_EQ(SaveWriter::failure(), SaveFailure::InTheWay);
+
+  SaveWriter::Finish();
+  EXPECT_THAT(LoggedLines(), Contains(HasSubstr("Coins.0.json could not be saved before")));
+  driver.Restart();
+  ReachMenu(driver);
+  EXPECT_EQ(Driver::state().playerLevel, level + 1);
+  EXPECT_TRUE(fs::exists(coins + "/inside")) << "Left as it is";
 }
 
 /// A small disk of its own on the folder, filled to the last byte. Where the machine lets no test

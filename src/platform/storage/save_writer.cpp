@@ -118,9 +118,8 @@ struct SaveWriter::State {
   std::deque<Pending>::iterator Next() {
     for (auto save = waiting.begin(); save != waiting.end(); ++save) {
       if (save->isBeingWritten || (save->isStuck && save->failedAfter == tries)) continue;
-      const auto before = std::ranges::subrange(waiting.begin(), save);
-      if (std::ranges::none_of(before,
-                               [&](const Pending& earlier) { return Waits(*save, earlier); })) {
+      if (std::none_of(waiting.begin(), save,
+                       [&](const Pending& earlier) { return Waits(*save, earlier); })) {
         return save;
       }
     }
@@ -239,9 +238,9 @@ struct SaveWriter::State {
     const std::scoped_lock lock(mutex);
     for (auto stuck = waiting.begin(); stuck != waiting.end(); ++stuck) {
       if (!stuck->isStuck) continue;
-      const auto after = std::ranges::subrange(std::next(stuck), waiting.end());
-      const auto held = std::ranges::count_if(
-          after, [&](const Pending& later) { return !later.isStuck && Waits(later, *stuck); });
+      const auto held = std::count_if(std::next(stuck), waiting.end(), [&](const Pending& later) {
+        return !later.isStuck && Waits(later, *stuck);
+      });
       Log::Error("{} could not be saved before quitting ({}), and is lost{}.", stuck->path,
                  stuck->problem,
                  held == 0   ? ""

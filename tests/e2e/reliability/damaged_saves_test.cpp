@@ -558,11 +558,11 @@ TEST_F(WellPlayedTest, AReadOnlyDataFolderHoldsBackThePreferencesAndNoRecord) {
   ReachMenu(driver);
   const int coins = Driver::state().coins;
   const int level = Driver::state().playerLevel;
-  Driver::Console("GetHands", "7");
   // The preferences note the player level.
   SkipToLevel(driver, level + 1);
   driver.StepSeconds(1);
   EXPECT_EQ(SaveWriter::failure(), SaveFailure::ReadOnly);
+  Driver::Console("GetHands", "7");
   EXPECT_EQ(Log::errorCount(), 1) << "Once, for many saves";
 
   SaveWriter::Finish();

@@ -4,6 +4,7 @@
 
 #include "common/player_data.h"
 #include "engine/utilities/saturating_add.h"
+#include "platform/storage/save_writer.h"
 
 namespace clamber {
 namespace {
@@ -100,7 +101,9 @@ bool ShopManager::Buy(const ShopItemSO& skin, ICoinsData& coins) {
   } else {
     _data.priceUnlockRare = SaturatingAdd(price, kRarePriceRise);
   }
-  // The skin is saved first, so that a crash between the two files never costs the player.
+  // The skin is saved first, so that a crash between the two files never costs the player, and the
+  // price lands only after it.
+  const SaveWriter::InOrder inOrder;
   Unlock(skin.id());
   coins.RemoveCoins(price);
   return true;

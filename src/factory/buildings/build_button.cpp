@@ -1,6 +1,7 @@
 #include "factory/buildings/build_button.h"
 
 #include "factory/ads/reward_button.h"
+#include "platform/storage/save_writer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -40,8 +41,10 @@ void BuildButton::OnCurrencyUpdate(const ParametersUpdate& parameters) {
   if (parameters.total >= _cost) config.button->SetInteractable(true);
 }
 
-// The building is saved first, so that a crash between the two files never costs the player.
+// The building is saved first, so that a crash between the two files never costs the player, and
+// the price lands only after it.
 void BuildButton::PaidBuild() {
+  const SaveWriter::InOrder inOrder;
   if (_currencyData->totalCoins() >= _cost) Build();
   _currencyData->RemoveCoins(_cost);  // Raises if the balance is short.
 }

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/storage/save_writer.h"
 
 namespace clamber::meta {
 namespace {
@@ -34,6 +35,8 @@ void DroppedMoney::Init(const GameObject& point, float minRadius, float maxRadiu
 }
 
 void DroppedMoney::PickUp() {
+  // Its machine lets go of it only once it is credited.
+  const SaveWriter::InOrder inOrder;
   _coinData->AddCoins(_moneyAmount);
   _popupFactory->Create(config.popup).Init(gameObject().position(), std::to_string(_moneyAmount));
   config.pickUpParticle->Play();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/storage/save_writer.h"
 
 namespace clamber::meta {
 namespace {
@@ -57,7 +58,9 @@ Stat MetaData::GetData(StatType type) const {
 }
 
 void MetaData::Upgrade(StatType type) {
-  const SaveBatch batch;  // Every working machine may save its timer.
+  // Every working machine may save its earlier end, which lands before the upgrade.
+  const SaveWriter::InOrder inOrder;
+  const SaveBatch batch;
   if (Stat* stat = _data.Find(type)) {
     stat->Upgrade();
     onUpdate.Invoke(Stat(*stat));

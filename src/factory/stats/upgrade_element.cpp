@@ -5,6 +5,7 @@
 #include "engine/coins/currency_coins_data.h"
 #include "factory/ads/reward_button.h"
 #include "factory/stats/meta_data.h"
+#include "platform/storage/save_writer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -48,7 +49,9 @@ void UpgradeElement::Init(MetaData& metaData, StatType dataType, CurrencyCoinsDa
 void UpgradeElement::BuyUpgrade() {
   if (!CanBuy()) return;
   const int cost = _metaData->GetData(_dataType).upgradeCost;
-  // The stat is saved first, so that a crash between the two files never costs the player.
+  // The stat is saved first, so that a crash between the two files never costs the player, and
+  // the price lands only after it.
+  const SaveWriter::InOrder inOrder;
   _metaData->Upgrade(_dataType);
   _currencyData->RemoveCoins(cost);
 }

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +26,10 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
 constexpr std::size_t kReadChunk = 4096;
+/// Far more names than anything could have taken before one is free.
+constexpr int kMostTemporaryNames = 100;
+constexpr std::size_t kTemporaryDigits = 8;
+constexpr std::string_view kTemporaryEnd = ".tmp";
 
 [[noreturn]] void Fail(const char* step) {
   throw std::system_error(errno, std::generic_category(), step);
@@ -34,6 +41,7 @@ class Descriptor {
  public:
   Descriptor(const std::string& path, int flags)
       : _number(::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
+  explicit Descriptor(int number) : _number(number) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
@@ -69,55 +77,81 @@ void RefuseAllButFiles(const std::string& path, const struct stat& status) {
       std::string(isLink ? "a link to " : "") + KindOf(status.st_mode) + " is in its place");
 }
 
-/// Removes a file or link from where a new one has to go, which a folder makes impossible.
-void RemoveLeftover(const std::string& path) {
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
-  const int error = errno;
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-    throw InTheWayError(error, path);
+/// Why what lies at `path`, or where a link there points, cannot be read. Empty if it can, or if
+/// nothing is there.
+std::optional<std::string> WhyUnreadable(const std::string& path) {
+  try {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+      FailToRead();
+    }
+    RefuseAllButFiles(path, status);
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.isOpen() && errno != ENOENT) FailToRead();
+  } catch (const UnreadableFileError& error) {
+    return error.what();
   }
-  errno = error;
-  Fail("remove a leftover");
+  return std::nullopt;
+}
+
+/// A name that no earlier run is likely to have left, and that no two saves share.
+std::string TemporaryName(const std::string& path) {
+  static std::atomic<std::uint32_t> next = std::random_device()();
+  return fmt::format("{}.{:08x}{}", path, next++, kTemporaryEnd);
 }
 
 /// Never through a link, and never over anything: whatever an earlier run left there may be
-/// anything at all.
-void WriteTemporary(const std::string& path, std::string_view text) {
-  RemoveLeftover(path);
-  Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-  if (!file.isOpen()) Fail("create");
-  while (!text.empty()) {
-    const ssize_t written = ::write(file.number(), text.data(), text.size());
-    if (written < 0 && errno != EINTR) Fail("write");
-    if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
+/// anything at all, and stays. Answers the name that it took.
+std::string WriteTemporary(const std::string& path, std::string_view text) {
+  std::string temporary;
+  int number = -1;
+  for (int tries = 1; number < 0; ++tries) {
+    temporary = TemporaryName(path);
+    number =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    if (number < 0 && (errno != EEXIST || tries == kMostTemporaryNames)) Fail("create");
   }
-  if (::fsync(file.number()) != 0) Fail("sync");
-  file.Close();
+  Descriptor file(number);
+  try {
+    while (!text.empty()) {
+      const ssize_t written = ::write(file.number(), text.data(), text.size());
+      if (written < 0 && errno != EINTR) Fail("write");
+      if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::fsync(file.number()) != 0) Fail("sync");
+    file.Close();
+  } catch (const std::system_error&) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  return temporary;
 }
 
 /// A hard link keeps the old file where it is until the new one takes its place. Where the file
 /// system has none, a rename will do: the loader takes the copy while the file is missing. Without
 /// an old file of its own, the copy stays as it is, the last good text: a link would become the
-/// copy itself, and point wherever it points.
-void KeepAsCopy(const std::string& path) {
+/// copy itself, and point wherever it points. A copy that cannot be read stays too, since it may
+/// hold what nothing else does. Answers why the copy was left.
+std::optional<std::string> KeepAsCopy(const std::string& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) {
-    if (errno == ENOENT) return;
+    if (errno == ENOENT) return std::nullopt;
     Fail("look at the old file");
   }
-  if (!S_ISREG(status.st_mode)) return;
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
   const std::string copy = CopyPath(path);
+  if (std::optional<std::string> why = WhyUnreadable(copy)) return why;
   int linked = ::link(path.c_str(), copy.c_str());
   if (linked != 0 && errno == EEXIST) {
-    RemoveLeftover(copy);
+    // A file that can be read, or a link.
+    if (::unlink(copy.c_str()) != 0 && errno != ENOENT) Fail("remove the old copy");
     linked = ::link(path.c_str(), copy.c_str());
   }
-  if (linked == 0 || errno == ENOENT) return;
+  if (linked == 0 || errno == ENOENT) return std::nullopt;
   if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) Fail("keep a copy");
-  if (::rename(path.c_str(), copy.c_str()) == 0) return;
-  if (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST) throw InTheWayError(errno, copy);
-  Fail("keep a copy");
+  if (::rename(path.c_str(), copy.c_str()) != 0) Fail("keep a copy");
+  return std::nullopt;
 }
 
 /// Until the folder is synced, a power cut may undo the rename and bring back the old file.
@@ -207,24 +241,50 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mo
   return text;
 }
 
-void ReplaceFile(const std::string& path, std::string_view text, OldText old) {
+std::optional<std::string> ReplaceFile(const std::string& path, std::string_view text,
+                                       OldText old) {
   fs::create_directories(fs::absolute(path).parent_path());
-  const std::string temporary = TemporaryPath(path);
+  const std::string temporary = WriteTemporary(path, text);
+  std::optional<std::string> copyLeft;
   try {
-    WriteTemporary(temporary, text);
-    if (old == OldText::KeepAsCopy) KeepAsCopy(path);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("rename");
+    if (old == OldText::KeepAsCopy) copyLeft = KeepAsCopy(path);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+      if (errno == EISDIR || errno == ENOTEMPTY) throw InTheWayError(errno, path);
+      Fail("rename");
+    }
   } catch (const std::system_error&) {
-    // Whatever stands in its way is not a file, and stays.
     ::unlink(temporary.c_str());
     throw;
   }
   SyncFolder(path);
+  return copyLeft;
 }
 
 std::string CopyPath(const std::string& path) { return path + ".bak"; }
 
-std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
+bool IsTemporaryName(std::string_view name) {
+  if (!name.ends_with(kTemporaryEnd)) return false;
+  name.remove_suffix(kTemporaryEnd.size());
+  // The name that earlier versions gave the temporary file of a save.
+  if (name.ends_with(".json")) return true;
+  if (name.size() <= kTemporaryDigits + 1) return false;
+  const std::string_view digits = name.substr(name.size() - kTemporaryDigits);
+  return name[name.size() - kTemporaryDigits - 1] == '.' &&
+         std::ranges::all_of(digits, [](char digit) {
+           return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+         });
+}
+
+void ClearLeftoverTemporaries(const std::string& folder) {
+  std::error_code unlisted;
+  for (const auto& entry : fs::directory_iterator(folder, unlisted)) {
+    const std::string path = entry.path().string();
+    if (!IsTemporaryName(entry.path().filename().string())) continue;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (!WhyUnreadable(path)) ::unlink(path.c_str());
+  }
+}
 
 // A plain rename would replace whatever took the free name since it was looked at.
 std::string SetFileAside(const std::string& path) {

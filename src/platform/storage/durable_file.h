@@ -3,7 +3,8 @@
 // a file too large to read.
 //
 // Only regular files are read, and nothing is ever written through a link: a replace puts a file of
-// its own in place of a link, and leaves what the link pointed to as it was.
+// its own in place of a link, and leaves what the link pointed to as it was. What cannot be read is
+// never removed or replaced, a file's copy included.
 #pragma once
 
 #include <cstddef>
@@ -37,8 +38,7 @@ class OversizedFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Something that cannot be removed, a folder, stands where a replace has to put a file: its
-/// temporary file or its copy.
+/// Something that is not a file, such as a folder, stands where a replace has to put its file.
 class InTheWayError : public std::system_error {
  public:
   InTheWayError(int error, std::string path)
@@ -56,7 +56,8 @@ enum class OldText {
   /// Kept as the file's copy, which then holds the last text before the present one. Ask for this
   /// only for text that is known good: the caller read it whole, or wrote it. Whatever is not a
   /// regular file of its own, such as a link, never becomes the copy: the copy then stays as it
-  /// was.
+  /// was. So does a copy that cannot be read, or a folder in its place: the file is replaced all
+  /// the same.
   KeepAsCopy,
 };
 
@@ -66,17 +67,23 @@ enum class OldText {
 std::optional<std::string> ReadWholeFile(
     const std::string& path, std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 
-/// Writes a new temporary file beside `path` and syncs it, keeps the old file as its copy if asked,
-/// renames the temporary over the old file and syncs the folder, so that the rename lasts. A file
-/// or link left over as the temporary is removed first; a folder there raises InTheWayError, as
-/// does one in place of the copy.
-void ReplaceFile(const std::string& path, std::string_view text, OldText old = OldText::Drop);
+/// Writes a new temporary file beside `path` under a name that nothing else has, and syncs it,
+/// keeps the old file as its copy if asked, renames the temporary over the old file and syncs the
+/// folder, so that the rename lasts. Whatever lies in the folder, nothing but the file itself can
+/// stand in the way: a folder there raises InTheWayError. Answers why the copy was left as it was,
+/// when it could not be renewed.
+std::optional<std::string> ReplaceFile(const std::string& path, std::string_view text,
+                                       OldText old = OldText::Drop);
 
 /// Where ReplaceFile keeps the previous text of `path`.
 std::string CopyPath(const std::string& path);
 
-/// Where ReplaceFile writes the next text of `path` before it takes its place.
-std::string TemporaryPath(const std::string& path);
+/// Whether a file of that name is a temporary file of ReplaceFile's, of this version or an earlier.
+bool IsTemporaryName(std::string_view name);
+
+/// Removes the temporary files that a replace killed half way left in `folder`. Folders, links and
+/// what cannot be read stay.
+void ClearLeftoverTemporaries(const std::string& folder);
 
 /// How many of the files set aside from one path are kept: the newest.
 constexpr int kKeptAside = 3;

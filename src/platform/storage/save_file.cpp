@@ -157,9 +157,7 @@ SaveFile::Document SaveFile::ReadDocument(std::string_view key) const {
     return Lose(key, damage.what());
   }
   if (const auto problem = Lacks(document, key)) return Lose(key, *problem);
-  if (const auto lost = LostKey(document.contents)) {
-    return Lose(key, fmt::format("it has lost \"{}\", which its copy holds", *lost));
-  }
+  if (const auto lost = Lost(document.contents, key)) return Lose(key, *lost);
   return document;
 }
 
@@ -192,21 +190,37 @@ SaveFile::Document SaveFile::Lose(std::string_view key, std::string_view problem
 
 std::optional<std::string> SaveFile::Lacks(const Document& document, std::string_view key) const {
   if (document.contents.empty()) return "it holds nothing";
-  if (_holding == Holding::OneRecord && !document.contents.contains(key)) {
-    return fmt::format("it holds no \"{}\"", key);
+  if (_holding != Holding::OneRecord) return std::nullopt;
+  const auto record = document.contents.find(key);
+  if (record == document.contents.end()) return fmt::format("it holds no \"{}\"", key);
+  // Every record has fields, and writes each of them.
+  if (record->is_object() && record->empty()) {
+    return fmt::format("its \"{}\" holds none of its fields", key);
   }
   return std::nullopt;
 }
 
-std::optional<std::string> SaveFile::LostKey(const json& contents) const {
-  // A record has no other keys to lose.
-  if (_holding == Holding::OneRecord) return std::nullopt;
+std::optional<std::string> SaveFile::Lost(const json& contents, std::string_view key) const {
   try {
     const std::optional<std::string> text = ReadWholeFile(CopyPath(_path), kMostBytes);
     if (!text) return std::nullopt;
     const json copy = ParseDocument(*text);
-    for (const auto& [key, value] : copy.items()) {
-      if (!contents.contains(key)) return key;
+    if (_holding == Holding::Keys) {
+      for (const auto& [each, value] : copy.items()) {
+        if (!contents.contains(each))
+          return fmt::format("it has lost \"{}\", which its copy holds", each);
+      }
+      return std::nullopt;
+    }
+    // A record has no other keys to lose, but its fields are never taken away.
+    const auto record = contents.find(key);
+    const auto copied = copy.find(key);
+    if (record == contents.end() || copied == copy.end()) return std::nullopt;
+    if (!record->is_object() || !copied->is_object()) return std::nullopt;
+    for (const auto& [field, value] : copied->items()) {
+      if (!record->contains(field)) {
+        return fmt::format("its \"{}\" has lost \"{}\", which its copy holds", key, field);
+      }
     }
   } catch (const std::exception&) {
     // Whatever is wrong with the copy is seen to when it is needed.

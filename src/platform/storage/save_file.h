@@ -8,13 +8,16 @@
 // file's, or wrote it. A damaged file is set aside under another name, and reads then go to the
 // copy, or give their defaults if it is damaged too; a missing file with a copy goes to the copy as
 // well. A copy that stands in for its file is written back in its place. A file that cannot be read
-// is left alone: its copy or the defaults stand in for it, and it is not written again in that run.
+// is left alone: its copy or the defaults stand in for it, and it is not written again in that run,
+// even if it can be read later on, since what it holds may differ from what the run went on with.
+// A copy that cannot be read is left alone too, and reads go past it.
 // Each is logged, and reported once to SaveProblems for the player. A failed write leaves the old
 // file whole, and waits with the writer until it can land.
 //
 // Damage is whatever the file's owner cannot take: text that is not an object of the expected
 // values, more than a megabyte of it, or an object that has lost a key. Keys are never removed, so
-// a file holds each key that its copy holds, and at least one.
+// a file holds each key that its copy holds, and at least one. Nor are a record's fields: a record
+// holds at least one, and each that its copy holds.
 #pragma once
 
 #include <functional>
@@ -87,8 +90,9 @@ class SaveFile {
   /// What is wrong with a document that holds what it should hold in itself.
   [[nodiscard]] std::optional<std::string> Lacks(const Document& document,
                                                  std::string_view key) const;
-  /// A key that the copy holds and the file does not.
-  [[nodiscard]] std::optional<std::string> LostKey(const nlohmann::json& contents) const;
+  /// What the file has lost that its copy holds: a key, or a field of its record.
+  [[nodiscard]] std::optional<std::string> Lost(const nlohmann::json& contents,
+                                                std::string_view key) const;
   void SetAside(const std::string& path, std::string_view problem) const;
   /// Once for a lost file: logs and reports what became of it, and puts the copy's text back in its
   /// place if that is what it reads from now.

@@ -1,7 +1,8 @@
 // What went wrong with the save files in this run, for the player to be told: a damaged or missing
-// file that its copy replaced, one that starts afresh, and one that cannot be read at all. Each
-// file is reported once a run for each, when it is first read or saved, which may be long after the
-// start. Saves that cannot be written are the SaveWriter's to tell.
+// file that its copy replaced, one that starts afresh, one that cannot be read at all, and one
+// whose copy cannot be renewed. Each file is reported once a run for each, when it is first read or
+// saved, which may be long after the start. Saves that cannot be written are the SaveWriter's to
+// tell.
 #pragma once
 
 #include <set>
@@ -16,8 +17,9 @@ enum class SaveProblem {
   Restored,    ///< Damaged, and replaced by its last good copy.
   Missing,     ///< Gone, and brought back from its last good copy.
   Reset,       ///< Damaged or gone, with its copy or without one: the defaults apply.
-  Unreadable,  ///< Cannot be read, and will not be written this run. It runs on its copy or
-               ///< defaults.
+  Unreadable,  ///< Cannot be read, and will not be written this run, even if it can be read
+               ///< later on. It runs on its copy or defaults.
+  CopyLeft,    ///< Saved, but its copy cannot be read or replaced, and stays as it was.
 };
 
 struct SaveProblemReport {

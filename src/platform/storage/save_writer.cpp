@@ -1,9 +1,12 @@
 #include "platform/storage/save_writer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -13,6 +16,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/run.h"
+#include "platform/storage/save_problems.h"
 
 namespace clamber {
 namespace {
@@ -51,15 +55,28 @@ struct Pending {
   std::string path;
   std::string text;
   OldText old;
+  /// The InOrder that it was made in; 0 for none.
+  std::uint64_t order = 0;
   bool isBeingWritten = false;
+  /// Its last try failed, with this problem.
+  bool isStuck = false;
+  std::string problem;
+  /// The try after which it failed: it is not tried again until another is allowed.
+  std::uint64_t failedAfter = 0;
 };
 
 /// What the writer has to tell the game's thread.
 struct News {
+  enum class Kind { Failing, Landing, CopyLeft };
+  Kind kind;
   std::string path;
-  SaveFailure failure;  ///< None: saves land again.
+  SaveFailure failure = SaveFailure::None;
   std::string problem;
 };
+
+std::string FolderOf(const std::string& path) {
+  return std::filesystem::absolute(path).parent_path().string();
+}
 
 }  // namespace
 
@@ -73,18 +90,44 @@ struct SaveWriter::State {
   std::deque<Pending> waiting;
   std::size_t waitingBytes = 0;
   bool isStopping = false;
-  bool isFailing = false;
-  bool mayTryAgain = false;  ///< Lets a failed save be tried once more.
+  /// Counts the moments at which failed saves may be tried again.
+  std::uint64_t tries = 0;
   SaveFailure lastFailure = SaveFailure::None;
-  std::string lastProblem;
   std::vector<News> news;
+  /// Whose copy was told to be left as it is.
+  std::set<std::string> copiesLeft;
+
+  // The writer's own.
+  std::set<std::string> foldersCleared;
 
   // The game thread's own.
   SaveFailure told = SaveFailure::None;
   float sinceTry = 0;
+  std::uint64_t order = 0;  ///< The InOrder that is open, if any.
+  std::uint64_t lastOrder = 0;
 
-  [[nodiscard]] bool isIdle() const {
-    return waiting.empty() || (isFailing && !mayTryAgain && !waiting.front().isBeingWritten);
+  [[nodiscard]] bool isFailing() const { return std::ranges::any_of(waiting, &Pending::isStuck); }
+
+  /// Whether `later` has to wait for `earlier`, which is before it in line.
+  static bool Waits(const Pending& later, const Pending& earlier) {
+    return later.path == earlier.path || (later.order != 0 && later.order == earlier.order);
+  }
+
+  /// The first save that may be written now: it has not failed since the last try, and waits for
+  /// none before it.
+  std::deque<Pending>::iterator Next() {
+    for (auto save = waiting.begin(); save != waiting.end(); ++save) {
+      if (save->isBeingWritten || (save->isStuck && save->failedAfter == tries)) continue;
+      if (std::none_of(waiting.begin(), save,
+                       [&](const Pending& earlier) { return Waits(*save, earlier); })) {
+        return save;
+      }
+    }
+    return waiting.end();
+  }
+
+  [[nodiscard]] bool isIdle() {
+    return std::ranges::none_of(waiting, &Pending::isBeingWritten) && Next() == waiting.end();
   }
 
   void Run() {
@@ -92,19 +135,25 @@ struct SaveWriter::State {
     std::unique_lock lock(mutex);
     for (;;) {
       wake.wait(lock, [this] { return isStopping || !isIdle(); });
-      if (isIdle()) {
+      const auto next = Next();
+      if (next == waiting.end()) {
         writerThread = std::thread::id();
         return;
       }
-      mayTryAgain = false;
       // A copy: while it is written, newer saves may come, and too many of them may compact the
-      // line. The first save stays first all the same.
-      waiting.front().isBeingWritten = true;
-      const Pending first = waiting.front();
+      // line. The save being written stays all the same, the first of its file.
+      next->isBeingWritten = true;
+      const Pending save = *next;
+      const std::uint64_t tried = tries;
       lock.unlock();
+      std::optional<std::string> copyLeft;
       std::optional<std::system_error> error;
       try {
-        ReplaceFile(first.path, first.text, first.old);
+        // Whatever a kill in an earlier run left half written goes before the first save there.
+        if (foldersCleared.insert(FolderOf(save.path)).second) {
+          ClearLeftoverTemporaries(FolderOf(save.path));
+        }
+        copyLeft = ReplaceFile(save.path, save.text, save.old);
       } catch (const InTheWayError& failed) {
         error = std::system_error(failed.code(), "the folder " + failed.path() + " is in the way");
       } catch (const std::system_error& failed) {
@@ -113,30 +162,38 @@ struct SaveWriter::State {
         error = std::system_error(EIO, std::generic_category(), failed.what());
       }
       lock.lock();
-      waiting.front().isBeingWritten = false;
+      const auto written = std::ranges::find(waiting, save.path, &Pending::path);
+      written->isBeingWritten = false;
       if (error) {
         const SaveFailure failure = Classify(error->code());
-        if (!isFailing || failure != lastFailure) {
-          news.push_back({first.path, failure, error->what()});
+        if (!isFailing() || failure != lastFailure) {
+          news.push_back({News::Kind::Failing, save.path, failure, error->what()});
         }
-        isFailing = true;
+        written->isStuck = true;
+        written->problem = error->what();
+        written->failedAfter = tried;
         lastFailure = failure;
-        lastProblem = error->what();
       } else {
-        waitingBytes -= first.text.size();
-        waiting.pop_front();
-        if (std::exchange(isFailing, false)) news.push_back({first.path, SaveFailure::None, {}});
+        const bool wasStuck = written->isStuck;
+        waitingBytes -= written->text.size();
+        waiting.erase(written);
+        if (wasStuck && !isFailing()) news.push_back({News::Kind::Landing, save.path});
+        if (copyLeft && copiesLeft.insert(save.path).second) {
+          news.push_back({News::Kind::CopyLeft, save.path, SaveFailure::None, *copyLeft});
+        }
       }
       idle.notify_all();
     }
   }
 
-  /// Keeps the newest text of each file, where it stands in line. The save being written stays.
+  /// Keeps the newest text of each file, where it stands in line. The save being written stays,
+  /// and so does each save made InOrder, which others may wait for.
   void Compact() {
     std::set<std::string> seen;
     std::deque<Pending> kept;
     for (auto save = waiting.rbegin(); save != waiting.rend(); ++save) {
-      if (!seen.insert(save->path).second && !save->isBeingWritten) continue;
+      const bool isNewest = seen.insert(save->path).second;
+      if (!isNewest && !save->isBeingWritten && save->order == 0) continue;
       kept.push_front(std::move(*save));
     }
     waiting = std::move(kept);
@@ -149,15 +206,16 @@ struct SaveWriter::State {
     const std::scoped_lock lock(mutex);
     waitingBytes += text.size();
     Pending* last = waiting.empty() ? nullptr : &waiting.back();
-    if (last != nullptr && last->path == path && !last->isBeingWritten) {
+    if (last != nullptr && last->path == path && !last->isBeingWritten &&
+        (order == 0 || order == last->order)) {
       waitingBytes -= last->text.size();
       last->text = std::move(text);
     } else {
-      waiting.push_back({std::move(path), std::move(text), old});
+      waiting.push_back({std::move(path), std::move(text), old, order});
     }
     if (waitingBytes > kMostWaitingBytes) Compact();
     // A new save is the moment to try a failed one again.
-    mayTryAgain = true;
+    ++tries;
     sinceTry = 0;
     if (!thread.joinable()) thread = std::thread([this] { Run(); });
     wake.notify_one();
@@ -168,22 +226,30 @@ struct SaveWriter::State {
       const std::scoped_lock lock(mutex);
       if (!thread.joinable()) return;
       isStopping = true;
-      mayTryAgain = true;
+      ++tries;
       wake.notify_one();
     }
     thread.join();
     // What is lost is told once, below.
-    if (!waiting.empty())
-      std::erase_if(news, [](const News& each) { return each.failure != SaveFailure::None; });
+    if (!waiting.empty()) {
+      std::erase_if(news, [](const News& each) { return each.kind == News::Kind::Failing; });
+    }
     Update(0);
     const std::scoped_lock lock(mutex);
-    if (!waiting.empty()) {
-      Log::Error("{} could not be saved before quitting ({}), and is lost with {} saves after it.",
-                 waiting.front().path, lastProblem, waiting.size() - 1);
+    for (auto stuck = waiting.begin(); stuck != waiting.end(); ++stuck) {
+      if (!stuck->isStuck) continue;
+      const auto held = std::count_if(std::next(stuck), waiting.end(), [&](const Pending& later) {
+        return !later.isStuck && Waits(later, *stuck);
+      });
+      Log::Error("{} could not be saved before quitting ({}), and is lost{}.", stuck->path,
+                 stuck->problem,
+                 held == 0   ? ""
+                 : held == 1 ? " with 1 save that waited for it"
+                             : fmt::format(" with {} saves that waited for it", held));
     }
     waiting.clear();
     waitingBytes = 0;
-    isStopping = isFailing = mayTryAgain = false;
+    isStopping = false;
     lastFailure = told = SaveFailure::None;
     sinceTry = 0;
   }
@@ -193,24 +259,44 @@ struct SaveWriter::State {
     {
       const std::scoped_lock lock(mutex);
       taken = std::exchange(news, {});
-      told = isFailing ? lastFailure : SaveFailure::None;
+      const bool failing = isFailing();
+      told = failing ? lastFailure : SaveFailure::None;
       sinceTry += realSeconds;
-      if (isFailing && sinceTry >= kRetrySeconds) {
+      if (failing && sinceTry >= kRetrySeconds) {
         sinceTry = 0;
-        mayTryAgain = true;
+        ++tries;
         wake.notify_one();
       }
     }
     for (const News& each : taken) {
-      if (each.failure == SaveFailure::None) {
-        Log::Info("{} is saved again, and so is all that waited for it.", each.path);
-      } else {
-        Log::Error("{} could not be saved ({}). It is kept, and saved as soon as the disk lets it.",
-                   each.path, each.problem);
+      switch (each.kind) {
+        case News::Kind::Failing:
+          Log::Error(
+              "{} could not be saved ({}). It is kept, and saved as soon as the disk lets it.",
+              each.path, each.problem);
+          break;
+        case News::Kind::Landing:
+          Log::Info("{} is saved again, and so is all that waited for it.", each.path);
+          break;
+        case News::Kind::CopyLeft:
+          Log::Warning("{} is saved, but its copy {} cannot be renewed ({}), and is left as it is.",
+                       each.path, CopyPath(each.path), each.problem);
+          SaveProblems::Report(each.path, SaveProblem::CopyLeft);
+          break;
       }
     }
   }
 };
+
+SaveWriter::InOrder::InOrder() {
+  State& state = *PerRun<SaveWriter>()._state;
+  _isOutermost = state.order == 0;
+  if (_isOutermost) state.order = ++state.lastOrder;
+}
+
+SaveWriter::InOrder::~InOrder() {
+  if (_isOutermost) PerRun<SaveWriter>()._state->order = 0;
+}
 
 SaveWriter::SaveWriter() : _state(std::make_unique<State>()) {}
 

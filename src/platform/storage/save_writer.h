@@ -6,14 +6,16 @@
 // lands just where the older would have. Behind a save of another file it waits its turn, since
 // that save may depend on the older text (a price taken after the purchase that it pays for), and
 // the newer text may be what a later save depends on. Only when far more are waiting than a game
-// makes in minutes (a disk that stays full) does each file keep its newest text alone; a kill while
-// those land may then leave files that disagree.
+// makes in minutes (a disk that stays full) does each file keep its newest text alone, but for the
+// saves made InOrder; a kill while those land may then leave files that disagree.
 //
-// A save that fails stays first in line, and the others wait behind it. It is tried again with the
-// next save, and every few seconds, until it lands. The game's thread hears of failures from
-// Update, which never waits for the writer; each cause is logged once, not at each try.
+// A save that fails holds back only the later saves of its file, and those made InOrder after it:
+// the others land past it. It is tried again with the next save, and every few seconds, until it
+// lands. The game's thread hears of failures from Update, which never waits for the writer; each
+// cause is logged once, not at each try.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,15 +34,30 @@ enum class SaveFailure {
 
 class SaveWriter {
  public:
+  /// While one lives, each save made on the game's thread lands only after those made before it
+  /// in the same InOrder, even while one of them cannot: for a price, which may not be taken unless
+  /// what it buys is saved. Those inside another are the outer one's.
+  class InOrder {
+   public:
+    InOrder();
+    InOrder(const InOrder&) = delete;
+    InOrder& operator=(const InOrder&) = delete;
+    ~InOrder();
+
+   private:
+    bool _isOutermost;
+  };
+
   /// Hands the whole new text of `path` to the writer. `old` is what becomes of the text that is on
   /// the disk when this lands.
   static void Write(std::string path, std::string text, OldText old);
 
-  /// Waits until every save made so far has landed, or the first has failed since the last try.
+  /// Waits until every save made so far has landed, or failed since the last try, or waits for
+  /// one that has.
   static void WaitUntilIdle();
 
-  /// Waits until every save has landed, trying a failed one once more, and stops the thread. What
-  /// still fails then is lost, and logged.
+  /// Waits until every save has landed, trying each failed one once more, and stops the thread.
+  /// What still fails then is lost, and logged, with what waited for it.
   static void Finish();
 
   /// For the game's thread, once a frame: logs what the writer found, and every few seconds of

@@ -52,8 +52,14 @@ std::string Sentence(SaveProblem problem, const std::string& what, bool isPlural
       return fmt::format("Your {} could not be read, so {} {} afresh.", what, it,
                          isPlural ? "start" : "starts");
     case SaveProblem::Unreadable:
-      return fmt::format("Your {} cannot be read, so {} will not be saved until {} can be read.",
-                         what, it, isPlural ? "their files" : "its file");
+      return fmt::format(
+          "Your {} cannot be read, so {} will not be saved until {} can be read and the game is "
+          "started again.",
+          what, it, isPlural ? "their files" : "its file");
+    case SaveProblem::CopyLeft:
+      return fmt::format("Your {} {} saved, but {} can't be replaced, so {} left as {}.", what,
+                         isPlural ? "are" : "is", isPlural ? "their backups" : "its backup",
+                         isPlural ? "they are" : "it is", isPlural ? "they were" : "it was");
   }
   return {};
 }
@@ -63,8 +69,8 @@ std::string Sentence(SaveProblem problem, const std::string& what, bool isPlural
 std::string SaveNotice::Words(const std::vector<SaveProblemReport>& reports,
                               const std::vector<SavedThing>& things) {
   std::string notice;
-  for (const SaveProblem problem :
-       {SaveProblem::Restored, SaveProblem::Missing, SaveProblem::Reset, SaveProblem::Unreadable}) {
+  for (const SaveProblem problem : {SaveProblem::Restored, SaveProblem::Missing, SaveProblem::Reset,
+                                    SaveProblem::Unreadable, SaveProblem::CopyLeft}) {
     std::vector<std::string> words;
     bool isPlural = false;
     for (const SaveProblemReport& report : reports) {
@@ -115,8 +121,18 @@ void SaveNotice::OnUpdate() {
   const bool isCovered = PlayerData::fadeScreen && PlayerData::fadeScreen->isCovering();
   const bool isConsenting = config.consent && !config.consent->isFinished();
   if (!_isSpeaking && SaveProblems::AnyWaiting() && !isCovered && !isConsenting) {
-    _spoken = Words(SaveProblems::Take(), config.things);
-    _isSpeaking = true;
+    std::vector<SaveProblemReport> reports = SaveProblems::Take();
+    // What cannot be read stays unsaved until the next start, and that is said for as long.
+    for (const SaveProblemReport& report : reports) {
+      if (report.problem != SaveProblem::Unreadable) continue;
+      _unsaved.push_back(report);
+      _isUnsavedDismissed = false;
+    }
+    std::erase_if(reports, [](const SaveProblemReport& report) {
+      return report.problem == SaveProblem::Unreadable;
+    });
+    _spoken = Words(reports, config.things);
+    _isSpeaking = !_spoken.empty();
     _shownFor = 0;
   }
   if (_isSpeaking && !isCovered) {
@@ -129,10 +145,15 @@ void SaveNotice::OnUpdate() {
     _isFailureDismissed = false;
   }
   const bool isFailing = _failure != SaveFailure::None && !_isFailureDismissed && !isConsenting;
+  const bool isUnsaved = !_unsaved.empty() && !_isUnsavedDismissed;
   std::string text = _isSpeaking ? _spoken : std::string();
-  if (isFailing) text += (text.empty() ? "" : " ") + Words(_failure);
+  const auto add = [&text](const std::string& sentence) {
+    text += (text.empty() ? "" : " ") + sentence;
+  };
+  if (isUnsaved) add(Words(_unsaved, config.things));
+  if (isFailing) add(Words(_failure));
   if (text != config.text->text()) config.text->SetText(std::move(text));
-  config.notice->SetActive((_isSpeaking || isFailing) && !isCovered);
+  config.notice->SetActive((_isSpeaking || isUnsaved || isFailing) && !isCovered);
 }
 
 // It leaves a place at once when that hides a button or a title, as when a panel opens over it, but
@@ -160,6 +181,7 @@ void SaveNotice::OnLateUpdate() {
 
 void SaveNotice::Dismiss() {
   _isSpeaking = false;
+  _isUnsavedDismissed = true;
   _isFailureDismissed = true;
   config.notice->SetActive(false);
 }

@@ -1,7 +1,8 @@
 // The line that tells the player that a save could not be read, and what became of it, or that
 // saves cannot be written at present. It waits until consent is given and no cover is up, then
 // shows what has been reported since it last spoke, in one notice, for a few seconds or until it is
-// tapped; that saves fail, it says for as long as they do, unless it is tapped. It takes only the
+// tapped; that saves fail, or that a file which cannot be read goes unsaved until the next start,
+// it says for as long as that holds, unless it is tapped. It takes only the
 // touches on itself, so that play goes on around it. The first instance outlasts scene loads, since
 // a save may be read for the first time deep into a run.
 //
@@ -73,9 +74,11 @@ class SaveNotice final : public Component {
   static inline Ref<SaveNotice> _first;
 
   Subscription _click;
-  bool _isSpeaking = false;                  ///< Shown, but for the cover.
-  float _shownFor = 0;                       ///< Seconds without the cover.
-  std::string _spoken;                       ///< What was reported, while it speaks.
+  bool _isSpeaking = false;                 ///< Shown, but for the cover.
+  float _shownFor = 0;                      ///< Seconds without the cover.
+  std::string _spoken;                      ///< What was reported, while it speaks.
+  std::vector<SaveProblemReport> _unsaved;  ///< The files that cannot be read, in this run.
+  bool _isUnsavedDismissed = false;
   SaveFailure _failure = SaveFailure::None;  ///< The one told, until saves land again.
   bool _isFailureDismissed = false;
   std::size_t _size = 0;  ///< Which of the place's sizes it has.

@@ -6,12 +6,10 @@
 #include <set>
 
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/storage/save_writer.h"
@@ -23,6 +21,7 @@
 #include "soak/checks.h"
 #include "support/json_files.h"
 #include "support/logged.h"
+#include "support/owner_rights.h"
 
 namespace clamber {
 namespace {
@@ -228,12 +227,14 @@ TEST_P(DamagedSaveTest, TheGameSaysSoGoesEverywhereAndLosesNothingElse) {
   ExpectSetAside(withEveryValue("text"), withEveryValue(UINT64_MAX));
 
   ExpectSetAside("{}");
+  ExpectSetAside(withEveryValue(json::object()));
 
   ExpectRestored(garbage);
   ExpectRestored(withEveryValue(UINT64_MAX));
   // Valid, but not what the file holds.
   ExpectRestored("{}");
   ExpectRestored(R"({"Another.0": {}})");
+  ExpectRestored(withEveryValue(json::object()));
   ExpectBroughtBack();
 
   for (const json::json_pointer& place : NumbersIn(document)) {
@@ -258,7 +259,8 @@ TEST_F(WellPlayedTest, AFolderInPlaceOfARecordIsLeftAsItIsAndNothingIsWrittenOve
   const int level = json::parse(played.at(kLevels)).front()["playerLevel"];
 
   const std::string told =
-      "Your level progress cannot be read, so it will not be saved until its file can be read.";
+      "Your level progress cannot be read, so it will not be saved until its file can be read "
+      "and the game is started again.";
   Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
   {
     const NoticeWatch watch(driver);
@@ -281,6 +283,22 @@ TEST_F(WellPlayedTest, AFolderInPlaceOfARecordIsLeftAsItIsAndNothingIsWrittenOve
   driver.Restart();
   ReachMenu(driver);
   EXPECT_EQ(Driver::state().playerLevel, level) << "From the copy, since nothing was saved";
+
+  // Readable again in the middle of a run, it holds what this run never read: the notice stays,
+  // and nothing is written over it until the next start.
+  json further = json::parse(played.at(kLevels));
+  further.front()["playerLevel"] = level + 3;
+  fs::remove_all(levels);
+  folder.Write(kLevels, further.dump());
+  SkipToLevel(driver, level + 1);
+  driver.StepSeconds(5);
+  ASSERT_TRUE(Driver::Sees("save-notice"));
+  EXPECT_EQ(FindWidget("save-notice")->text, told);
+  EXPECT_EQ(folder.Read(kLevels), further.dump());
+  driver.Restart();
+  ReachMenu(driver);
+  EXPECT_EQ(Driver::state().playerLevel, level + 3);
+  EXPECT_FALSE(Driver::Sees("save-notice"));
 }
 
 /// What lies where the level record or its helpers go, beside a sound copy. Play goes on each
@@ -293,7 +311,7 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
   const std::string restored = "restored from its last save.";
   const std::string missing = "missing, so it was restored from its last save.";
   const std::string unreadable = "cannot be read, so it will not be saved";
-  const std::string blocked = "can't be saved: something is in the way of its files.";
+  const std::string copyLeft = "saved, but its backup can't be replaced, so it is left as it was.";
 
   using Lay = std::function<void(const TempFolder&, const std::string& record)>;
   const auto text = [](std::string put) -> Lay {
@@ -321,10 +339,15 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
     std::string told;  ///< Empty if nothing is.
     bool isSaved;      ///< Winning the next level lasts.
     std::optional<std::string> setAside;
+    /// Where what was laid is left as it was: the record's name, or its helper's ending.
+    std::optional<std::string> left;
+    bool isRootsDenied = false;  ///< Played without the rights of root.
   };
   const std::vector<Case> cases{
       {"wrong shape", text("{}"), restored, true, "{}"},
       {"another record's key", text(anotherKey), restored, true, anotherKey},
+      {"its key and no fields", text(R"({"LevelsData.0": {}})"), restored, true,
+       R"({"LevelsData.0": {}})"},
       {"oversized", text(oversized), restored, true, oversized},
       {"missing", [](const TempFolder&, const std::string& record) { fs::remove(record); }, missing,
        true},
@@ -334,17 +357,23 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
          fs::remove(record);
          mkfifo(record.c_str(), 0600);
        },
-       unreadable, false},
-      {"a link to a device", linkTo("/dev/zero"), unreadable, false},
+       unreadable, false, std::nullopt, ""},
+      {"a link to a device", linkTo("/dev/zero"), unreadable, false, std::nullopt, ""},
       {"a link to a file elsewhere", linkTo("../elsewhere.json"), "", true},
       {"a leftover temporary file",
        [](const TempFolder& folder, const std::string&) {
          folder.Write(std::string(kLevels) + ".tmp", "{half of it");
        },
        "", true},
-      {"a leftover temporary link", linkTo("../elsewhere.json", ".tmp"), "", true},
-      {"a folder as the temporary file", folderAt(".tmp"), blocked, false},
-      {"a folder as the copy", folderAt(".bak"), blocked, false},
+      {"a leftover temporary link", linkTo("../elsewhere.json", ".tmp"), "", true, std::nullopt,
+       ".tmp"},
+      {"a folder as the temporary file", folderAt(".tmp"), "", true, std::nullopt, ".tmp"},
+      {"a folder as the copy", folderAt(".bak"), copyLeft, true, std::nullopt, ".bak"},
+      {"a copy that may not be read",
+       [](const TempFolder&, const std::string& record) {
+         fs::permissions(record + ".bak", fs::perms::none);
+       },
+       copyLeft, true, std::nullopt, ".bak", true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -354,7 +383,10 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
     folder.Write(std::string(kLevels) + ".bak", whole);
     folder.Write("elsewhere.json", whole);
     each.lay(folder, record);
-    const fs::file_status laid = fs::symlink_status(record);
+    const std::string leftAt = record + each.left.value_or("");
+    const fs::file_status laid = fs::symlink_status(leftAt);
+    std::optional<OwnerRights> rights;
+    if (each.isRootsDenied) rights.emplace();
 
     Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
     {
@@ -362,7 +394,7 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
       ReachMenu(driver);
       EXPECT_EQ(Driver::state().playerLevel, level);
       SkipToLevel(driver, level + 1);
-      EXPECT_EQ(Log::errorCount(), each.told == blocked ? 1 : 0) << "Once, for many saves";
+      EXPECT_EQ(Log::errorCount(), 0);
       if (each.told.empty()) {
         EXPECT_THAT(watch.texts, testing::IsEmpty());
       } else {
@@ -374,7 +406,6 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
     EXPECT_EQ(Driver::state().playerLevel, each.isSaved ? level + 1 : level);
 
     // What is left.
-    const bool isBlocked = each.told == blocked;
     const auto read = [&folder](const std::string& name) -> std::optional<std::string> {
       if (!fs::exists(fs::symlink_status(folder.path() + "/" + name))) return std::nullopt;
       return folder.Read(name);
@@ -382,17 +413,23 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
     const std::string levels = kLevels;
     EXPECT_EQ(read(levels + ".damaged"), each.setAside);
     EXPECT_EQ(folder.Read("elsewhere.json"), whole) << "Never written through a link";
+    if (each.left) {
+      EXPECT_EQ(fs::symlink_status(leftAt).type(), laid.type()) << "Left as it was";
+      EXPECT_EQ(fs::symlink_status(leftAt).permissions(), laid.permissions());
+    }
     if (each.isSaved) {
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
-      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record + ".bak")));
       EXPECT_EQ(json::parse(folder.Read(levels)).front()["playerLevel"], level + 1);
-      EXPECT_FALSE(fs::exists(fs::symlink_status(record + ".tmp")));
-    } else if (isBlocked) {
-      EXPECT_EQ(folder.Read(levels), whole);
-      EXPECT_TRUE(fs::exists(record + ".tmp/inside") || fs::exists(record + ".bak/inside"));
+      if (each.left != ".bak") {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record + ".bak")));
+      }
     } else {
-      EXPECT_EQ(fs::symlink_status(record).type(), laid.type()) << "Left as it was";
       EXPECT_EQ(folder.Read(levels + ".bak"), whole);
+    }
+    rights.reset();
+    for (const auto& entry : fs::directory_iterator(folder.path() + "/data")) {
+      if (entry.path() == leftAt) continue;
+      EXPECT_FALSE(IsTemporaryName(entry.path().filename().string())) << entry.path();
     }
   }
 }
@@ -452,31 +489,31 @@ class FullDisk {
   rlimit _limit{};
 };
 
-/// While it lives, the folder is read-only, even to root.
+/// While it lives, the folders are read-only, even to root: the data folder, and the one in it
+/// that holds the records unless `hasRecords` is false.
 class ReadOnlyFolder {
  public:
-  explicit ReadOnlyFolder(const TempFolder& folder) : _folder(folder.path()) {
+  explicit ReadOnlyFolder(const TempFolder& folder, bool hasRecords = true)
+      : _folders{folder.path()} {
+    if (hasRecords) _folders.push_back(folder.path() + "/data");
     SetWritable(fs::perm_options::remove);
-    syscall(SYS_capget, &_header, _rights.data());
-    auto fewer = _rights;
-    fewer[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &_header, fewer.data());
   }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
   ~ReadOnlyFolder() {
-    syscall(SYS_capset, &_header, _rights.data());
+    _rights.reset();
     SetWritable(fs::perm_options::add);
   }
 
  private:
   void SetWritable(fs::perm_options change) const {
-    for (const std::string& path : {_folder, _folder + "/data"}) {
+    for (const std::string& path : _folders) {
       fs::permissions(path, fs::perms::owner_write, change);
     }
   }
 
-  std::string _folder;
-  __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
-  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _rights{};
+  std::vector<std::string> _folders;
+  std::optional<OwnerRights> _rights{std::in_place};
 };
 
 template <class Obstacle>
@@ -509,6 +546,53 @@ TEST_F(WellPlayedTest, AFullDiskIsReportedAndLeavesEveryFileAsItWas) {
 
 TEST_F(WellPlayedTest, AReadOnlyFolderIsReportedAndLeavesEveryFileAsItWas) {
   ExpectPlayableBehind<ReadOnlyFolder>(played);
+}
+
+TEST_F(WellPlayedTest, AReadOnlyDataFolderHoldsBackThePreferencesAndNoRecord) {
+  const TempFolder folder;
+  WriteJsonFiles(folder, played);
+  const ReadOnlyFolder readOnly(folder, false);
+  Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+  ReachMenu(driver);
+  const int coins = Driver::state().coins;
+  const int level = Driver::state().playerLevel;
+  // The preferences note the player level.
+  SkipToLevel(driver, level + 1);
+  driver.StepSeconds(1);
+  EXPECT_EQ(SaveWriter::failure(), SaveFailure::ReadOnly);
+  Driver::Console("GetHands", "7");
+  EXPECT_EQ(Log::errorCount(), 1) << "Once, for many saves";
+
+  SaveWriter::Finish();
+  EXPECT_THAT(LoggedLines(), Contains(HasSubstr("preferences.json could not be saved before")));
+  driver.Restart();
+  ReachMenu(driver);
+  EXPECT_EQ(folder.Read(kPreferences), played.at(kPreferences));
+  EXPECT_EQ(Driver::state().coins, coins + 7) << "The records landed, at the quit too";
+  EXPECT_EQ(Driver::state().playerLevel, level + 1);
+}
+
+TEST_F(WellPlayedTest, ALevelWonWhileTheCoinsCannotBeSavedLastsAQuit) {
+  const TempFolder folder;
+  WriteJsonFiles(folder, played);
+  const std::string coins = folder.path() + "/data/Engine.Coin.DataCoins.0.json";
+  Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+  ReachMenu(driver);
+  const int level = Driver::state().playerLevel;
+  // Taken away under the running game, with something in its place.
+  fs::remove(coins);
+  fs::create_directories(coins + "/inside");
+  Driver::Console("GetHands", "7");
+  ASSERT_EQ(PlayLevel(driver).outcome, playtest::BotOutcome::Won);
+  driver.WaitFor("next");
+  EXPECT_EQ(SaveWriter::failure(), SaveFailure::InTheWay);
+
+  SaveWriter::Finish();
+  EXPECT_THAT(LoggedLines(), Contains(HasSubstr("Coins.0.json could not be saved before")));
+  driver.Restart();
+  ReachMenu(driver);
+  EXPECT_EQ(Driver::state().playerLevel, level + 1);
+  EXPECT_TRUE(fs::exists(coins + "/inside")) << "Left as it is";
 }
 
 /// A small disk of its own on the folder, filled to the last byte. Where the machine lets no test

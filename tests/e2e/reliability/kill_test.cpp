@@ -2,6 +2,8 @@
 // on the same data folder.
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -30,14 +32,18 @@ constexpr int kKillsEach = 25;
 constexpr int kMostSteps = 36;
 constexpr double kLongestLife = 3600;
 
-volatile std::sig_atomic_t stepsLeft = 0;
+/// Lock-free, so that a signal handler may count it down on any thread.
+std::atomic<int> stepsLeft = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
-/// The kernel raises a signal as each step of a save ends, and the last of them is fatal.
+/// The kernel raises a signal as each step of a save ends, and the last of them is fatal. Whichever
+/// thread takes it may be between a call that failed and its look at errno, which stays as it was.
 void DieAfterSteps(const TempFolder& folder, int steps) {
   stepsLeft = steps;
   std::signal(SIGIO, [](int) {
-    stepsLeft = stepsLeft - 1;
-    if (stepsLeft == 0) std::raise(SIGKILL);
+    const int error = errno;
+    if (stepsLeft.fetch_sub(1) == 1) std::raise(SIGKILL);
+    errno = error;
   });
   const int watcher = inotify_init();
   inotify_add_watch(watcher, (folder.path() + "/data").c_str(),

@@ -2,6 +2,7 @@
 
 #include "platform/storage/durable_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "support/owner_rights.h"
 #include "support/temp_folder.h"
 
 namespace clamber {
@@ -60,7 +62,10 @@ TEST(DurableFileTest, ARenameLastsBecauseItsFolderIsSyncedAfterIt) {
   ReplaceFile(path, "new", OldText::KeepAsCopy);
   isWatching = false;
 
-  EXPECT_THAT(calls, ElementsAre("sync " + path + ".tmp", "rename " + path + ".tmp " + path,
+  ASSERT_EQ(calls.size(), 3);
+  const std::string temporary = calls[0].substr(std::string("sync ").size());
+  EXPECT_TRUE(temporary.starts_with(path + ".") && IsTemporaryName(temporary)) << temporary;
+  EXPECT_THAT(calls, ElementsAre("sync " + temporary, "rename " + temporary + " " + path,
                                  "sync " + fs::path(path).parent_path().string()));
   EXPECT_EQ(folder.Read("save.json"), "new");
   EXPECT_EQ(folder.Read("save.json.bak"), "old");
@@ -135,26 +140,39 @@ TEST(DurableFileTest, OnlyARegularFileIsReadAndOnlyUpToItsLimit) {
   close(listener);
 }
 
-TEST(DurableFileTest, ATemporaryFileIsAlwaysNewAndNothingIsWrittenThroughALink) {
+/// The names of the temporary files in the folder.
+std::vector<std::string> Temporaries(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    if (IsTemporaryName(name)) names.push_back(name);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST(DurableFileTest,
+     NothingLeftBesideAFileStandsInTheWayOfItsReplaceAndNothingIsWrittenThroughALink) {
   const TempFolder folder;
   const std::string path = folder.path() + "/save.json";
   const std::string elsewhere = folder.Write("elsewhere", "not ours");
-  const auto leaveAsTemporary = [&](const std::function<void(const std::string&)>& leave) {
-    fs::remove(path + ".tmp");
-    leave(path + ".tmp");
-  };
+  // What a kill while the temporary file of an earlier version was written could leave.
   const std::vector<std::function<void(const std::string&)>> leftovers{
       [&folder](const std::string&) { folder.Write("save.json.tmp", "a long leftover text"); },
       [&elsewhere](const std::string& at) { fs::create_symlink(elsewhere, at); },
       [](const std::string& at) { fs::create_symlink("nowhere", at); },
+      [](const std::string& at) { fs::create_directories(at + "/inside"); },
   };
   int count = 0;
   for (const auto& leave : leftovers) {
-    leaveAsTemporary(leave);
+    fs::remove(path + ".tmp");
+    leave(path + ".tmp");
+    const fs::file_type left = fs::symlink_status(path + ".tmp").type();
     const std::string text = std::to_string(++count);
-    ReplaceFile(path, text, OldText::KeepAsCopy);
+    EXPECT_EQ(ReplaceFile(path, text, OldText::KeepAsCopy), std::nullopt);
     EXPECT_EQ(folder.Read("save.json"), text);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+    EXPECT_EQ(fs::symlink_status(path + ".tmp").type(), left) << "Left as it was";
+    EXPECT_THAT(Temporaries(folder), ElementsAre("save.json.tmp")) << "No litter";
   }
   EXPECT_EQ(folder.Read("elsewhere"), "not ours");
 
@@ -163,7 +181,7 @@ TEST(DurableFileTest, ATemporaryFileIsAlwaysNewAndNothingIsWrittenThroughALink) 
   fs::create_symlink(elsewhere, path);
   ReplaceFile(path, "after the link", OldText::KeepAsCopy);
   EXPECT_FALSE(fs::is_symlink(path));
-  EXPECT_EQ(folder.Read("save.json.bak"), "2");
+  EXPECT_EQ(folder.Read("save.json.bak"), "3");
   fs::remove(path + ".bak");
   fs::create_symlink(elsewhere, path + ".bak");
   ReplaceFile(path, "after the linked copy", OldText::KeepAsCopy);
@@ -172,22 +190,83 @@ TEST(DurableFileTest, ATemporaryFileIsAlwaysNewAndNothingIsWrittenThroughALink) 
   EXPECT_EQ(folder.Read("elsewhere"), "not ours");
 }
 
-TEST(DurableFileTest, AFolderInTheWayOfTheTemporaryOrTheCopyStopsAReplace) {
-  for (const char* blocked : {"save.json.tmp", "save.json.bak"}) {
-    SCOPED_TRACE(blocked);
+TEST(DurableFileTest, ACopyThatCannotBeReadIsLeftAsItIsAndTheFileReplacedAllTheSame) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempFolder&, const std::string&)> lay;
+    const char* why;
+  };
+  const std::vector<Case> cases{
+      {"a folder",
+       [](const TempFolder&, const std::string& at) { fs::create_directories(at + "/inside"); },
+       "a folder is in its place"},
+      {"a file that may not be read",
+       [](const TempFolder& folder, const std::string& at) {
+         folder.Write("save.json.bak", "only its owner's");
+         fs::permissions(at, fs::perms::none);
+       },
+       "Permission denied"},
+      {"a pipe", [](const TempFolder&, const std::string& at) { mkfifo(at.c_str(), 0600); },
+       "a pipe is in its place"},
+      {"a link to a device",
+       [](const TempFolder&, const std::string& at) { fs::create_symlink("/dev/zero", at); },
+       "a link to a device is in its place"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
     const TempFolder folder;
     const std::string path = folder.Write("save.json", "old");
-    folder.Write(std::string(blocked) + "/inside", "kept");
-    try {
-      ReplaceFile(path, "new", OldText::KeepAsCopy);
-      ADD_FAILURE() << "Replaced";
-    } catch (const InTheWayError& error) {
-      EXPECT_EQ(error.path(), folder.path() + "/" + blocked);
-    }
-    EXPECT_EQ(folder.Read("save.json"), "old");
-    EXPECT_EQ(folder.Read(std::string(blocked) + "/inside"), "kept");
-    EXPECT_FALSE(fs::exists(path + ".tmp") && !fs::is_directory(path + ".tmp"));
+    each.lay(folder, path + ".bak");
+    const fs::file_status laid = fs::symlink_status(path + ".bak");
+    const OwnerRights rights;
+    EXPECT_EQ(ReplaceFile(path, "new", OldText::KeepAsCopy), each.why);
+    EXPECT_EQ(folder.Read("save.json"), "new");
+    EXPECT_EQ(fs::symlink_status(path + ".bak").type(), laid.type());
+    EXPECT_EQ(fs::symlink_status(path + ".bak").permissions(), laid.permissions());
+    EXPECT_TRUE(Temporaries(folder).empty());
   }
+}
+
+TEST(DurableFileTest, AFolderInPlaceOfTheFileStopsAReplace) {
+  const TempFolder folder;
+  const std::string path = folder.path() + "/save.json";
+  folder.Write("save.json/inside", "kept");
+  try {
+    ReplaceFile(path, "new", OldText::KeepAsCopy);
+    ADD_FAILURE() << "Replaced";
+  } catch (const InTheWayError& error) {
+    EXPECT_EQ(error.path(), path);
+  }
+  EXPECT_EQ(folder.Read("save.json/inside"), "kept");
+  EXPECT_TRUE(Temporaries(folder).empty());
+}
+
+TEST(DurableFileTest, OnlyTemporaryFilesThatCanBeReadAreClearedAsLeftovers) {
+  const TempFolder folder;
+  for (const char* name : {"save.json.tmp", "save.json.0123abcd.tmp", "other.0123abcd.tmp"}) {
+    folder.Write(name, "half");
+  }
+  const std::vector<std::string> kept{"notes.tmp",         "save.json.0123ABCD.tmp",
+                                      "save.json.123.tmp", "locked.json.tmp",
+                                      "folder.json.tmp",   "link.json.tmp"};
+  for (const std::string& name : {kept[0], kept[1], kept[2], kept[3]}) folder.Write(name, "x");
+  fs::permissions(folder.path() + "/locked.json.tmp", fs::perms::none);
+  folder.Write("folder.json.tmp/inside", "x");
+  fs::create_symlink(folder.Write("target", "x"), folder.path() + "/link.json.tmp");
+
+  {
+    const OwnerRights rights;
+    ClearLeftoverTemporaries(folder.path());
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_THAT(left, testing::UnorderedElementsAreArray([&kept] {
+                std::vector<std::string> all = kept;
+                all.emplace_back("target");
+                return all;
+              }()));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/storage/save_writer.h"
 #include "support/app_test.h"
 #include "support/logged.h"
+#include "support/owner_rights.h"
 
 namespace clamber {
 namespace {
@@ -71,6 +72,15 @@ class FullDisk {
 
 class SaveFileTest : public AppTest {
  protected:
+  /// The temporary files in the data folder.
+  [[nodiscard]] std::vector<std::string> Temporaries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dataFolder.path())) {
+      if (IsTemporaryName(entry.path().filename().string())) names.push_back(entry.path());
+    }
+    return names;
+  }
+
   const std::string path = dataFolder.path() + "/save.json";
   const SaveFile file{path};
 };
@@ -150,10 +160,12 @@ TEST_F(SaveFileTest, AValueThatCannotBeWrittenIsNotSaved) {
   EXPECT_EQ(file.Load("weight", 0.0F), 1);
 }
 
-TEST_F(SaveFileTest, AFailedSaveWaitsInLineAndLandsOnceItCan) {
+TEST_F(SaveFileTest, AFailedSaveWaitsAndLandsOnceItCanWhileOthersLand) {
   const std::string other = dataFolder.path() + "/other.json";
   file.Save("count", 1);
-  fs::create_directories(path + ".tmp/in-the-way");
+  SaveWriter::WaitUntilIdle();
+  fs::remove(path);
+  fs::create_directories(path + "/in-the-way");
   EXPECT_TRUE(file.Save("count", 2));
   EXPECT_TRUE(SaveFile(other).Save("count", 7));
   SaveWriter::WaitUntilIdle();
@@ -168,26 +180,26 @@ TEST_F(SaveFileTest, AFailedSaveWaitsInLineAndLandsOnceItCan) {
             1)
       << "Once, not at each try";
   EXPECT_EQ(file.Load("count", 0), 2) << "The game goes on with it";
-  EXPECT_FALSE(fs::exists(other)) << "Nothing lands before it";
+  EXPECT_EQ(dataFolder.Read("other.json"), "{\n  \"count\": 7\n}\n") << "It holds up no other";
 
-  fs::remove_all(path + ".tmp");
+  fs::remove_all(path);
   RunSeconds(3);
   SaveWriter::WaitUntilIdle();
   RunFrames();
   EXPECT_EQ(SaveWriter::failure(), SaveFailure::None);
-  EXPECT_EQ(dataFolder.Read("other.json"), "{\n  \"count\": 7\n}\n");
   Restart();
   EXPECT_EQ(file.Load("count", 0), 2);
 }
 
-TEST_F(SaveFileTest, ASaveThatStillFailsAtTheEndIsToldAsLost) {
-  fs::create_directories(path + ".tmp/in-the-way");
+TEST_F(SaveFileTest, ASaveThatStillFailsAtTheEndIsToldAsLostAndCostsNoOther) {
+  EXPECT_EQ(file.Load("count", 0), 0);
+  fs::create_directories(path + "/in-the-way");
   file.Save("count", 1);
   SaveFile(dataFolder.path() + "/other.json").Save("count", 1);
   SaveWriter::Finish();
   ExpectError("save.json could not be saved before quitting");
-  EXPECT_FALSE(fs::exists(path));
-  EXPECT_FALSE(fs::exists(dataFolder.path() + "/other.json"));
+  EXPECT_TRUE(fs::exists(path + "/in-the-way"));
+  EXPECT_TRUE(fs::exists(dataFolder.path() + "/other.json"));
 }
 
 TEST_F(SaveFileTest, ADiskThatFillsHalfWayLeavesTheOldFileWholeAndNoLitter) {
@@ -197,7 +209,7 @@ TEST_F(SaveFileTest, ADiskThatFillsHalfWayLeavesTheOldFileWholeAndNoLitter) {
   std::signal(SIGXFSZ, handler);
 
   EXPECT_EQ(ReadWholeFile(path), "old");
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_TRUE(Temporaries().empty());
 }
 
 TEST_F(SaveFileTest, AProcessKilledInMidWriteLeavesTheOldValue) {
@@ -211,12 +223,14 @@ TEST_F(SaveFileTest, AProcessKilledInMidWriteLeavesTheOldValue) {
     SaveWriter::WaitUntilIdle();
   };
   EXPECT_EXIT(dieWhileSaving(), testing::KilledBySignal(SIGKILL), "");
-  ASSERT_TRUE(fs::exists(path + ".tmp"));
+  ASSERT_EQ(Temporaries().size(), 1);
 
   Restart();
   EXPECT_EQ(file.Load("count", 0), 1);
   EXPECT_TRUE(file.Save("count", 3));
   EXPECT_EQ(file.Load("count", 0), 3);
+  SaveWriter::WaitUntilIdle();
+  EXPECT_TRUE(Temporaries().empty()) << "Cleared before the first save";
 }
 
 TEST_F(SaveFileTest, EachSaveKeepsTheTextBeforeItAsTheCopy) {
@@ -421,28 +435,92 @@ TEST_F(SaveFileTest, OnlyTextReadWholeAsTheFilesOwnBecomesTheCopy) {
   EXPECT_TRUE(SaveProblems::Take().empty());
 }
 
-TEST_F(SaveFileTest, AFolderInTheWayHoldsUpTheSavesAndIsToldOnce) {
-  file.Save("count", 1);
-  for (const std::string& blocked : {path + ".tmp", path + ".bak"}) {
-    SCOPED_TRACE(blocked);
-    fs::remove(blocked);
-    fs::create_directories(blocked + "/inside");
-    EXPECT_TRUE(file.Save("count", 2));
-    EXPECT_TRUE(file.Save("count", 3));
-    SaveWriter::WaitUntilIdle();
-    RunSeconds(7);
-    SaveWriter::WaitUntilIdle();
-    ExpectError("is in the way");
-    EXPECT_EQ(SaveWriter::failure(), SaveFailure::InTheWay);
-    EXPECT_EQ(file.Load("count", 0), 3);
-    EXPECT_TRUE(fs::exists(blocked + "/inside"));
-    EXPECT_TRUE(SaveProblems::Take().empty()) << "Not a problem of reading";
-
-    fs::remove_all(blocked);
-    RunSeconds(3);
+TEST_F(SaveFileTest, NothingBesideTheFileHoldsUpItsSavesAndACopyThatCannotBeRenewedIsTold) {
+  struct Case {
+    const char* what;
+    std::string at;
+    std::function<void(const std::string&)> lay;
+    bool isTold;
+  };
+  const auto folderAt = [](const std::string& at) { fs::create_directories(at + "/inside"); };
+  const std::vector<Case> cases{
+      {"a folder as the temporary of earlier versions", path + ".tmp", folderAt, false},
+      {"a folder as the copy", path + ".bak", folderAt, true},
+      {"a copy that may not be read", path + ".bak",
+       [](const std::string& at) {
+         ReplaceFile(at, R"({"count": 1})");
+         fs::permissions(at, fs::perms::none);
+       },
+       true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
     Restart();
-    EXPECT_EQ(file.Load("count", 0), 3);
-    file.Save("count", 1);
+    for (const auto& entry : fs::directory_iterator(dataFolder.path())) fs::remove_all(entry);
+    dataFolder.Write("save.json", R"({"count": 2})");
+    each.lay(each.at);
+    const fs::file_status laid = fs::symlink_status(each.at);
+    SaveWriter::Finish();  // Its next thread has no more rights than the game.
+    const OwnerRights rights;
+
+    EXPECT_EQ(file.Load("count", 0), 2);
+    EXPECT_TRUE(file.Save("count", 3));
+    EXPECT_TRUE(file.Save("count", 4));
+    SaveWriter::WaitUntilIdle();
+    RunFrames();
+    EXPECT_EQ(SaveWriter::failure(), SaveFailure::None);
+    EXPECT_EQ(nlohmann::json::parse(dataFolder.Read("save.json")), (nlohmann::json{{"count", 4}}));
+    EXPECT_EQ(fs::symlink_status(each.at).type(), laid.type()) << "Left as it was";
+    EXPECT_EQ(fs::symlink_status(each.at).permissions(), laid.permissions());
+    std::vector<SaveProblemReport> told;
+    if (each.isTold) told.push_back({path, SaveProblem::CopyLeft});
+    EXPECT_EQ(SaveProblems::Take(), told) << "Once for many saves";
+    EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                    [](const std::string& line) {
+                                      return line.find("cannot be renewed") != std::string::npos;
+                                    }),
+              each.isTold ? 1 : 0);
+    SaveWriter::Finish();
+  }
+  fs::permissions(path + ".bak", fs::perms::owner_all);
+}
+
+/// A record never loses a field: one that has lost some, or all, is damaged.
+TEST_F(SaveFileTest, ARecordThatHasLostAFieldOfItsCopyOrHoldsNoneIsDamaged) {
+  struct Case {
+    const char* file;
+    std::optional<std::string> copy;
+    int loaded;
+    std::optional<SaveProblem> told;
+  };
+  const std::string sound = R"({"pantry": {"jars": 4, "owner": "Zoë"}})";
+  const std::vector<Case> cases{
+      {R"({"pantry": {}})", std::nullopt, 9, SaveProblem::Reset},
+      {R"({"pantry": {}})", sound, 4, SaveProblem::Restored},
+      {R"({"pantry": {"jars": 2}})", sound, 4, SaveProblem::Restored},
+      {"{oops", R"({"pantry": {}})", 9, SaveProblem::Reset},
+      // A field that the copy lacks is one that the record has gained.
+      {R"({"pantry": {"jars": 2, "owner": "Zoë"}})", R"({"pantry": {"jars": 4}})", 2, std::nullopt},
+      {R"({"pantry": {"jars": 2}})", R"({"pantry": {"jars": "4"}})", 2, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} with the copy {}", each.file, each.copy.value_or("missing")));
+    Restart();
+    for (const auto& entry : fs::directory_iterator(dataFolder.path())) fs::remove(entry);
+    dataFolder.Write("save.json", each.file);
+    if (each.copy) dataFolder.Write("save.json.bak", *each.copy);
+    const SaveFile record(path, SaveFile::Holding::OneRecord);
+
+    EXPECT_EQ(record.Load("pantry", Pantry{.jars = 9}).jars, each.loaded);
+    std::vector<SaveProblemReport> told;
+    if (each.told) told.push_back({path, *each.told});
+    EXPECT_EQ(SaveProblems::Take(), told);
+    EXPECT_EQ(fs::exists(path + ".damaged"), each.told.has_value());
+    if (each.told == SaveProblem::Restored) {
+      SaveWriter::WaitUntilIdle();
+      EXPECT_EQ(dataFolder.Read("save.json"), *each.copy) << "The copy is back in its place";
+      EXPECT_EQ(dataFolder.Read("save.json.bak"), *each.copy) << "And stays the copy";
+    }
   }
 }
 

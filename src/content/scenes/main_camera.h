@@ -20,10 +20,10 @@ inline constexpr float kMainCameraReachBelow = 2.5F;
 /// on a tall screen as on a wide one.
 inline constexpr float kMainCameraTopCover = 0.1F;
 
-/// A hand goes for the doll from 4 units away, with the body up to 5 behind it. From as near as
-/// that the view keeps the whole doll, 1.2 up from its middle, below the top row, while the body
-/// stays over the joystick in the bottom third. The hold on the view comes in over the 2 units
-/// before, and climbing to a doll above, the body rides lower than elsewhere.
+/// A hand goes for the doll from 4 units away, with the body up to 4.5 behind it. From 8.5 away the
+/// view keeps the whole doll, 1.2 up from its middle, below the top row, as long as the body stays
+/// over the joystick in the bottom third; the hold comes in over the 2 units before. So climbing
+/// to a doll above, the body rides lower than elsewhere.
 inline constexpr float kMainCameraFinishNear = 10.5F;
 inline constexpr float kMainCameraFinishTop = 1.2F;
 inline constexpr float kMainCameraBodyAbove = 0.33F;

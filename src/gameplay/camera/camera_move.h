@@ -1,8 +1,8 @@
 // Moves the camera rig: follows the body with a look-ahead, flies to a point of interest and back,
 // keeps the view inside the level, and shakes. Near the level's finish the follow keeps that in
-// view too, for the player to see the hand that takes it. The camera itself is a child of the rig,
-// set back from it and perhaps off to a side, so that the rig's position is a fixed way from the
-// middle of the view.
+// view too, for the player to see the hand that takes it. The camera itself is a child of the
+// rig, set back from it and perhaps off to a side, so that the rig's position is a fixed way from
+// the middle of the view.
 #pragma once
 
 #include "platform/core/random.h"

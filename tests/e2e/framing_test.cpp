@@ -14,6 +14,7 @@
 #include "course_test.h"
 #include "engine/injection/di_container.h"
 #include "gameplay/camera/camera_move.h"
+#include "gameplay/items/item.h"
 #include "gameplay/levels/level.h"
 #include "gameplay/levels/levels_manager.h"
 #include "listed_levels.h"
@@ -65,6 +66,35 @@ bool Holds(const playtest::BodyInfo& body) {
                      [](const playtest::LimbInfo& limb) { return limb.state == "Sticked"; });
 }
 
+/// Of the level that the bot is playing at each size, from the moment that a hand could take the
+/// doll until the win.
+const std::array<Vec2Int, 4> kWinSizes{{{540, 960}, {720, 1280}, {600, 1300}, {1280, 720}}};
+
+/// A limb nearer than this to the doll is within its reach trigger, and the hand may go for it.
+constexpr float kDollReach = 4;
+/// Of the doll's head and feet from its middle.
+constexpr float kDollHalfHeight = 1;
+
+const Item* FindDoll() {
+  const Ref<ILevelsManager> levels = DIContainer::GetAsSingle<ILevelsManager>();
+  const Ref<Level> level = levels ? levels->level() : nullptr;
+  return level ? level->finish().get() : nullptr;
+}
+
+/// Climbing to a doll above, the view keeps the doll clear of the top bar rather than the body in
+/// its band.
+bool HoldsTheView(const playtest::BodyInfo& body) {
+  const Item* doll = FindDoll();
+  return doll != nullptr &&
+         Distance(Vec2(body.position), Vec2(doll->gameObject().position())) < kMainCameraFinishNear;
+}
+
+bool WithinReach(const playtest::BodyInfo& body, Vec3 doll) {
+  return std::any_of(body.limbs.begin(), body.limbs.end(), [doll](const playtest::LimbInfo& limb) {
+    return limb.alive && Distance(limb.position, doll) < kDollReach;
+  });
+}
+
 /// Watches the frames in which the camera follows the creature, and sorts them by heading.
 class Framing {
  public:
@@ -82,7 +112,7 @@ class Framing {
     _trail.erase(_trail.begin());
     const Vec2 made = _trail.back() - _trail.front();
     const float headway = glm::length(made);
-    if (headway < kLeastHeadway || !Holds(*state.body)) return;
+    if (headway < kLeastHeadway || !Holds(*state.body) || HoldsTheView(*state.body)) return;
 
     const float down = 1 - state.body->screen.y / static_cast<float>(Screen::size().y);
     if (made.y >= kStraightness * headway) bands[kUp].Add(down);
@@ -121,6 +151,73 @@ TEST_P(FramingTest, TheCreatureRidesBetweenTheTopBarAndTheThumb) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, FramingTest, testing::ValuesIn(ListedLevels()), LevelTestName);
+
+/// The lowest edge of the widgets along the top of the screen in a level, in pixels from the
+/// bottom.
+float TopRowFloor() {
+  float floor = static_cast<float>(Screen::size().y);
+  for (const char* name : {"restart", "give-up", "level", "coins"}) {
+    if (const auto widget = FindWidget(name)) floor = std::min(floor, widget->rect.min.y);
+  }
+  return floor;
+}
+
+/// Watches where the doll is drawn while it is within a hand's reach.
+class DollWatch {
+ public:
+  void Watch() {
+    const auto state = Driver::state();
+    const Item* doll = FindDoll();
+    if (!state.body || state.completed || doll == nullptr) return;
+    const Vec3 middle = doll->gameObject().position();
+    if (!_reached && !WithinReach(*state.body, middle)) return;
+    _reached = true;
+    ++frames;
+    const Camera& camera = *Camera::main();
+    const Vec3 top = camera.WorldToScreenPoint(middle + Vec3(0, kDollHalfHeight, 0));
+    const Vec3 bottom = camera.WorldToScreenPoint(middle - Vec3(0, kDollHalfHeight, 0));
+    const Vec2 screen(Screen::size());
+    const bool seen = top.y <= TopRowFloor() && bottom.y >= 0 && top.x >= 0 && top.x <= screen.x;
+    if (seen) return;
+    ++hidden;
+    if (worst.empty()) {
+      worst = fmt::format(
+          "frame {}: doll at ({:.1f}, {:.1f}), drawn from {:.0f} to {:.0f} px up, "
+          "top row from {:.0f}",
+          state.frame, middle.x, middle.y, bottom.y, top.y, TopRowFloor());
+    }
+  }
+
+  int frames = 0;
+  int hidden = 0;
+  std::string worst;
+
+ private:
+  bool _reached = false;
+};
+
+class DollInViewTest : public GameTest, public testing::WithParamInterface<std::string> {};
+
+// The last climb to the doll keeps it on the screen and clear of the top bar, at the top of a
+// level as anywhere, on a tall screen as on a wide one.
+TEST_P(DollInViewTest, TheDollShowsBelowTheTopRowUntilTheWin) {
+  for (const Vec2Int& size : kWinSizes) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Reinstall();
+    Driver& driver =
+        Launch({.size = size, .levelFile = Folders::assets() + "/levels/" + GetParam()});
+    DollWatch watch;
+    driver.SetFrameHooks({.after = [&watch] { watch.Watch(); }});
+    const playtest::BotResult result = playtest::PlayLevel(driver);
+    driver.SetFrameHooks({});
+    ASSERT_EQ(NameOf(result.outcome), "won");
+    EXPECT_GT(watch.frames, 0);
+    EXPECT_EQ(watch.hidden, 0) << "of " << watch.frames << " frames; first " << watch.worst;
+    game.reset();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, DollInViewTest, testing::ValuesIn(ListedLevels()), LevelTestName);
 
 struct View {
   Vec2 low;
@@ -185,7 +282,7 @@ TEST_F(MenuFramingTest, TheDollShowsBetweenTheLevelStripAndThePrompt) {
 using WideViewTest = CourseTest;
 
 // A level narrower or lower than the view is centred in it; along the other axis the view stays
-// inside the level, but for a strip below it.
+// inside the level, but for a strip below it and one under the top row.
 TEST_F(WideViewTest, ALevelSmallerThanTheViewIsCentredInIt) {
   constexpr float kNear = 0.01F;
   const struct {
@@ -212,9 +309,10 @@ TEST_F(WideViewTest, ALevelSmallerThanTheViewIsCentredInIt) {
           ASSERT_NEAR((view.low[axis] + view.high[axis]) / 2, center[axis], kNear) << frame;
           ++centred;
         } else {
-          const float reach = axis == 1 ? kMainCameraReachBelow : 0;
-          ASSERT_GE(view.low[axis], center[axis] - size[axis] / 2 - reach - kNear) << frame;
-          ASSERT_LE(view.high[axis], center[axis] + size[axis] / 2 + kNear) << frame;
+          const float below = axis == 1 ? kMainCameraReachBelow : 0;
+          const float above = axis == 1 ? kMainCameraTopCover * (view.high.y - view.low.y) : 0;
+          ASSERT_GE(view.low[axis], center[axis] - size[axis] / 2 - below - kNear) << frame;
+          ASSERT_LE(view.high[axis], center[axis] + size[axis] / 2 + above + kNear) << frame;
         }
       }
     }

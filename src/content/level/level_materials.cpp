@@ -62,14 +62,16 @@ struct LevelMaterials {
       MakeMaterial({.color = kUntinted,
                     .gloss = 0,
                     .texture = CachedPattern("level stones", kPatternSize * 2, Stones),
-                    .tileSize = Vec2(kStonesSide)});
+                    .tileSize = Vec2(kStonesSide),
+                    .mask = true});
   MaterialPtr back = MakeMaterial({.color = kUntinted.Lighter(0.6F),
                                    .gloss = 0,
                                    .texture = CachedPattern("level bricks", kPatternSize, Bricks),
                                    .tileSize = {3, 2}});
   MaterialPtr ice = MakeMaterial({.gloss = 0.6F,
                                   .texture = CachedPattern("level ice", kPatternSize, Glints),
-                                  .tileSize = Vec2(2)});
+                                  .tileSize = Vec2(2),
+                                  .mask = true});
   MaterialPtr glow = MakeMaterial({.lit = false, .transparent = true});
 };
 

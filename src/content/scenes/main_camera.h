@@ -16,4 +16,16 @@ inline constexpr Vec3 kMainCameraOffset{0, -2.4F, -25};
 /// them if the view stopped at the floor, so it may show a little of the wall below the level.
 inline constexpr float kMainCameraReachBelow = 2.5F;
 
+/// The level's top row of buttons, title and coins covers a tenth of the screen's height at most,
+/// on a tall screen as on a wide one.
+inline constexpr float kMainCameraTopCover = 0.1F;
+
+/// A hand goes for the doll from 4 units away, with the body up to 4.5 behind it. From 8.5 away the
+/// view keeps the whole doll, 1.2 up from its middle, below the top row, as long as the body stays
+/// over the joystick in the bottom third; the hold comes in over the 2 units before. So climbing
+/// to a doll above, the body rides lower than elsewhere.
+inline constexpr float kMainCameraFinishNear = 10.5F;
+inline constexpr float kMainCameraFinishTop = 1.2F;
+inline constexpr float kMainCameraBodyAbove = 0.33F;
+
 }  // namespace clamber

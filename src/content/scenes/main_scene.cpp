@@ -37,7 +37,11 @@ struct Palette {
 void AddCameraRig() {
   GameObject& rig = CreateObject("Camera Rig");
   rig.AddChild("Camera", kMainCameraOffset).Add<Camera>({.fieldOfView = kFieldOfView});
-  rig.Add<CameraMove>({.reachBelow = kMainCameraReachBelow});
+  rig.Add<CameraMove>({.reachBelow = kMainCameraReachBelow,
+                       .topCover = kMainCameraTopCover,
+                       .finishNear = kMainCameraFinishNear,
+                       .finishTop = kMainCameraFinishTop,
+                       .bodyAbove = kMainCameraBodyAbove});
 }
 
 void AddGameCore(const PlayScreen& play, CanvasGroup& wholeInterface) {

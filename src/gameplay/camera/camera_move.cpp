@@ -5,6 +5,8 @@
 #include "common/player_data.h"
 #include "engine/injection/di_container.h"
 #include "gameplay/character/body_mover.h"
+#include "gameplay/items/item.h"
+#include "gameplay/levels/level.h"
 #include "gameplay/levels/levels_manager.h"
 #include "platform/core/environment.h"
 #include "platform/core/time.h"
@@ -30,14 +32,19 @@ struct Limits {
   Vec2 high;
 };
 
+/// Over which the finish's hold on the view comes in, so that the view rises smoothly as the body
+/// comes.
+constexpr float kFinishFade = 2;
+
 /// How far the middle of a view of `view` may go, for the view to stay inside the box of `center`
-/// and `size`, or at most `reachBelow` under it.
-Limits LimitsFor(Vec2 center, Vec2 size, Vec2 view, float reachBelow) {
+/// and `size`, or at most `reachBelow` under it and `reachAbove` over it.
+Limits LimitsFor(Vec2 center, Vec2 size, Vec2 view, float reachBelow, float reachAbove) {
   // A level smaller than the view centres it on that axis, rather than letting the limits cross.
   const Vec2 play = glm::max(size - view, 0.0F) / 2.0F;
   // And one little taller than the view stays near enough to centred.
   const Vec2 below(0, std::min(reachBelow, play.y));
-  return {center - play - below, center + play};
+  const Vec2 above(0, std::min(reachAbove, play.y));
+  return {center - play - below, center + play + above};
 }
 
 }  // namespace
@@ -90,12 +97,34 @@ void CameraMove::RefreshLimits() {
   const Vec2 high(camera.ViewportToWorldPoint({1, 1, depth}));
   // The camera may sit off the point that the rig looks at, and the view is kept in, not the rig.
   const Vec2 rigToView = (low + high) / 2.0F - Vec2(gameObject().position());
+  const float viewHeight = high.y - low.y;
   const Limits limits = LimitsFor(Vec2(box.bounds().center) - rigToView, box.config.size,
-                                  high - low, config.reachBelow);
+                                  high - low, config.reachBelow, config.topCover * viewHeight);
   leftLimit = limits.low.x;
   rightLimit = limits.high.x;
   downLimit = limits.low.y;
   topLimit = limits.high.y;
+
+  _viewTop = high.y - gameObject().position().y - config.topCover * viewHeight;
+  _viewBottom = low.y - gameObject().position().y + config.bodyAbove * viewHeight;
+}
+
+Vec3 CameraMove::KeepFinishInView(Vec3 goal) const {
+  if (config.finishNear <= 0 || !_boundsCollider) return goal;
+  const Ref<Level> level = DIContainer::GetAsSingle<ILevelsManager>()->level();
+  const Ref<Item> doll = level ? level->finish() : nullptr;
+  if (!doll) return goal;
+  const Vec3 body = _bodyMover->GetMeanPosition(false);
+  const Vec3 finish = doll->gameObject().position();
+  const float hold = InverseLerp(config.finishNear, config.finishNear - kFinishFade,
+                                 Distance(Vec2(body), Vec2(finish)));
+  // Where the rig shows the finish's top at the edge of the cover, and where it shows the body at
+  // its lowest.
+  const float showsFinish = finish.y + config.finishTop - _viewTop;
+  const float keepsBody = body.y - _viewBottom;
+  const float wanted = std::min(showsFinish, keepsBody);
+  if (hold > 0 && wanted > goal.y) goal.y += (wanted - goal.y) * hold;
+  return goal;
 }
 
 Vec3 CameraMove::Limit2Bound(Vec3 needPosition) const {
@@ -131,11 +160,13 @@ void CameraMove::StepState() {
         _currentState = CameraState::FollowPlayer;
       }
       break;
-    case CameraState::FollowPlayer:
-      gameObject().SetPosition(SmoothDamp(gameObject().position(),
-                                          LimitIfBounded(_bodyMover->GetMeanPosition(true)),
-                                          _currentSpeed, config.followTime, Time::delta()));
-      break;
+    case CameraState::FollowPlayer: {
+      const Vec3 goal = LimitIfBounded(KeepFinishInView(_bodyMover->GetMeanPosition(true)));
+      const Vec3 smoothed = SmoothDamp(gameObject().position(), goal, _currentSpeed,
+                                       config.followTime, Time::delta());
+      // The smoothing would lag behind the body's last climb to the finish.
+      gameObject().SetPosition(LimitIfBounded(KeepFinishInView(smoothed)));
+    } break;
   }
 }
 

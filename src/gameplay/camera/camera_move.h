@@ -1,7 +1,8 @@
 // Moves the camera rig: follows the body with a look-ahead, flies to a point of interest and back,
-// keeps the view inside the level, and shakes. The camera itself is a child of the rig, set back
-// from it and perhaps off to a side, so that the rig's position is a fixed way from the middle of
-// the view.
+// keeps the view inside the level, and shakes. Near the level's finish the follow keeps that in
+// view too, for the player to see the hand that takes it. The camera itself is a child of the
+// rig, set back from it and perhaps off to a side, so that the rig's position is a fixed way from
+// the middle of the view.
 #pragma once
 
 #include "platform/core/random.h"
@@ -22,6 +23,16 @@ class CameraMove final : public Component {
     /// How far below a level taller than the view the view may reach, for what lies at its floor
     /// to show above the controls at the bottom of the screen.
     float reachBelow = 0;
+    /// Of the view's height, the strip along its top that the widgets there cover. The view may
+    /// reach that far above a level taller than it, for what lies at its top to show below them.
+    float topCover = 0;
+    /// Nearer than this to the body, the level's finish starts to hold the view, and from 2 units
+    /// nearer on the view keeps it below the top cover, for the last reach for it to be seen. 0
+    /// leaves it to the follow alone.
+    float finishNear = 0;
+    float finishTop = 0;  ///< Of the finish above its middle, which has to show.
+    /// Of the view's height from the bottom, over which the body stays while the finish is kept.
+    float bodyAbove = 0;
   } config;
 
   // How far the rig may go. All are 0 until the level's bounds have been measured.
@@ -46,6 +57,8 @@ class CameraMove final : public Component {
   void RefreshLimits();
   [[nodiscard]] Vec3 Limit2Bound(Vec3 needPosition) const;
   [[nodiscard]] Vec3 LimitIfBounded(Vec3 needPosition) const;
+  /// Raises the follow's goal for a finish that is near, as far as the body allows.
+  [[nodiscard]] Vec3 KeepFinishInView(Vec3 goal) const;
   /// One frame of a flight. True once it has arrived.
   bool Fly(Vec3 from, Vec3 to, float period);
   void StepState();
@@ -57,6 +70,9 @@ class CameraMove final : public Component {
 
   Ref<const BoxCollider> _boundsCollider;
   Vec2Int _limitsScreenSize;
+  // Of the view at the level's plane, from the rig.
+  float _viewTop = 0;
+  float _viewBottom = 0;
 
   Vec3 _targetPosition;
   Vec3 _lastCameraPosition;

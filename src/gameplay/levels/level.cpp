@@ -27,6 +27,9 @@ struct TrialCoins {
 
 void Level::OnStart() {
   _levelCoins = FindAll<Item>();
+  for (const Ref<Item>& item : _levelCoins) {
+    if (item->type() == ItemType::Finish) _finish = item;
+  }
   std::erase_if(_levelCoins, [](const Ref<Item>& item) { return item->type() != ItemType::Coin; });
 
   const ILevelsData& record = *DIContainer::GetAsSingle<ILevelsData>();

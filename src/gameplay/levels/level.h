@@ -39,6 +39,8 @@ class Level final : public Component, public ILevel {
 
   /// From the first frame on, and in the same order on every load.
   [[nodiscard]] const std::vector<Ref<Item>>& levelCoins() const { return _levelCoins; }
+  /// The doll, from the first frame on; it may move, and a hand carries it once taken.
+  [[nodiscard]] Ref<Item> finish() const { return _finish; }
 
   /// Keeps `coin` hidden on retries. A coin that is not in levelCoins is not remembered.
   void RememberCollected(const Item& coin) const;
@@ -48,6 +50,7 @@ class Level final : public Component, public ILevel {
 
   Ref<ILevelsManager> _levelsManager;
   std::vector<Ref<Item>> _levelCoins;
+  Ref<Item> _finish;
   bool _isOnTrial = false;  ///< In testing mode, whose coins are not kept in the preferences.
 };
 

@@ -18,6 +18,11 @@ struct Material {
   TexturePtr texture;
   Vec2 tileSize{1};    ///< The model units that one repeat of the texture covers.
   Vec2 textureOffset;  ///< In repeats. Move it to scroll a belt.
+  /// Opaque only: where it is the nearest surface, nothing `masked` is drawn, however near.
+  bool mask = false;
+  /// Transparent only: kept off what a `mask` surface shows, in front of it or not. Its depth
+  /// cannot do that where it has to lie in front of other solids, or would line up with the mask.
+  bool masked = false;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

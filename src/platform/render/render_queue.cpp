@@ -25,7 +25,9 @@ Surface SurfaceOf(const Material& material, Shadows shadows) {
       .lit = material.lit,
       .gloss = material.lit ? material.gloss : 0,
       .hollow = material.hollow,
-      .texture = material.texture.get()};
+      .texture = material.texture.get(),
+      .mask = material.mask && !material.transparent,
+      .masked = material.masked && material.transparent};
   if (material.texture) surface.uvTransform = {1.0F / material.tileSize, material.textureOffset};
   return surface;
 }

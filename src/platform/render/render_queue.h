@@ -23,6 +23,8 @@ struct Surface {
   float hollow = 0;
   const Texture* texture = nullptr;
   Vec4 uvTransform{1, 1, 0, 0};  ///< Scale, then offset.
+  bool mask = false;
+  bool masked = false;
 
   bool operator==(const Surface&) const = default;
 };

@@ -83,6 +83,26 @@ TEST_F(RendererTest, TransparentThingsBlendFromFarToNear) {
   EXPECT_THAT(ColorAt({}), Shows(Lerp(Lerp(kWhite, kGreen, 0.5F), kRed, 0.5F)));
 }
 
+// A masked tint in front of everything shows on what lies under it, but not where a masking
+// solid is the nearest surface, nor does that solid keep it off what stands in front of it.
+TEST_F(RendererTest, AMaskedTintKeepsOffWhatAMaskingSolidShows) {
+  const MaterialPtr rock = MakeMaterial({.lit = false, .mask = true});
+  const MaterialPtr tint = MakeMaterial(
+      {.color = kWhite.WithAlpha(0.5F), .lit = false, .transparent = true, .masked = true});
+  Show({-2, 0, 0}, {.mesh = Square(2), .material = rock, .color = kRed});
+  Show({2, 0, 0}, {.mesh = Square(2), .material = MakeMaterial({.lit = false}), .color = kRed});
+  Show({-2, 3, 0}, {.mesh = Square(2), .material = rock, .color = kRed});
+  Show({-2, 3, -0.5F},
+       {.mesh = Square(1), .material = MakeMaterial({.lit = false}), .color = kGreen});
+  Show({0, 1.5F, -2}, {.mesh = Square(8), .material = tint, .color = kGreen});
+
+  EXPECT_THAT(ColorAt({-2, 0, 0}), Shows(kRed));
+  EXPECT_THAT(ColorAt({-2.8F, 3.8F, 0}), Shows(kRed));
+  EXPECT_THAT(ColorAt({2, 0, 0}), Shows(Lerp(kRed, kGreen, 0.5F)));
+  EXPECT_THAT(ColorAt({-2, 3, -0.5F}), Shows(kGreen));
+  EXPECT_THAT(ColorAt({3, 3.5F, 1}), Shows(Lerp(kWhite, kGreen, 0.5F)));
+}
+
 TEST_F(RendererTest, DrawsStayFewAndWhatIsOutOfViewIsLeftOut) {
   const MeshPtr ball = CachedMesh("ball", [](MeshBuilder& mesh) { mesh.Sphere(0.5F); });
   const RenderStats empty = Draw();

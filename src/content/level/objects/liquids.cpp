@@ -28,10 +28,17 @@ struct LiquidLook {
   float crestDepth;
   Color shallow;
   Color deep;
+  /// Kept off the rock that it overlaps, which its depth alone would not: see-through water lies
+  /// in front of the creature and level with the rock's face.
+  bool offRock = false;
 };
 
-constexpr LiquidLook kWaterLook{"water", Color::Hex(0xFFFFFF, 0.9F), 0.13F,
-                                Color::Hex(0x2EC5FF, 0.4F), Color::Hex(0x1AA3F0, 0.5F)};
+constexpr LiquidLook kWaterLook{"water",
+                                Color::Hex(0xFFFFFF, 0.9F),
+                                0.13F,
+                                Color::Hex(0x2EC5FF, 0.4F),
+                                Color::Hex(0x1AA3F0, 0.5F),
+                                true};
 constexpr LiquidLook kLavaLook{"lava", kLavaHot, 0.32F, kLava, Color::Hex(0xE02F1E)};
 
 /// A crest of the same thickness however deep the liquid is.
@@ -43,7 +50,8 @@ MaterialPtr FrontMaterial(const LiquidLook& look, float depth) {
   };
   return MakeMaterial({.lit = false,
                        .transparent = look.shallow.a < 1,
-                       .texture = PaintedTexture({1, 512}, TextureWrap::Clamp, colorAt)});
+                       .texture = PaintedTexture({1, 512}, TextureWrap::Clamp, colorAt),
+                       .masked = look.offRock});
 }
 
 DynamicWater::Config ReadSurface(LevelObject& source) {
@@ -66,7 +74,8 @@ GameObject& AddSurface(GameObject& piece, DynamicWater::Config surface, const Li
   surface.meshRendererTop = liquid.Add<MeshRenderer>(
       {.material = MakeMaterial({.color = Lerp(look.crest, look.shallow, 0.4F),
                                  .lit = false,
-                                 .transparent = look.shallow.a < 1}),
+                                 .transparent = look.shallow.a < 1,
+                                 .masked = look.offRock}),
        .shadows = Shadows::None});
   const Vec2 volume(size.x, size.y - grace);
   surface.boxColliders = {AddZone(liquid, volume, volume / 2.0F)};
@@ -106,7 +115,10 @@ Template ReadWater(LevelObject& source) {
     GameObject& water = AddSurface(piece, surface, kWaterLook, 0);
     water.SetLayer(Layers::kWater);
     water.SetTag(Tags::kWater);
-    AddGlow(piece, VeilMesh(size, kUnderwater));
+    piece.AddChild("Veil").Add<MeshRenderer>(
+        {.mesh = VeilMesh(size, kUnderwater),
+         .material = MakeMaterial({.lit = false, .transparent = true, .masked = true}),
+         .shadows = Shadows::None});
 
     ParticleSystem::Config bubbles = Bubbles(std::min(size.x * size.y / 10, 30.0F));
     bubbles.box = {size, 0};

@@ -69,7 +69,7 @@ void MultisampleTarget::Resize(Vec2Int size) {
   if (size == _size) return;
   glBindFramebuffer(GL_FRAMEBUFFER, _id);
   AttachStorage(_color, GL_COLOR_ATTACHMENT0, GL_RGB8, size);
-  AttachStorage(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+  AttachStorage(_depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size);
   RequireComplete(size);
   _size = size;
 }

@@ -10,7 +10,22 @@ namespace {
 void Clear(const Framebuffer& target, Color color) {
   target.Bind();
   glClearColor(color.r, color.g, color.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glStencilMask(0xFF);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+/// Each opaque surface leaves in the stencil whether it masks, where it is the nearest one, and a
+/// masked one draws only where none that masks is nearest.
+void UseStencil(const Surface& surface) {
+  constexpr GLint kMasked = 1;
+  if (!surface.transparent) {
+    glStencilFunc(GL_ALWAYS, surface.mask ? kMasked : 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  } else {
+    glStencilFunc(surface.masked ? GL_NOTEQUAL : GL_ALWAYS, kMasked, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  }
 }
 
 }  // namespace
@@ -45,6 +60,7 @@ void ScenePass::DrawBatches(Device& device, const SceneUniforms& scene) {
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_STENCIL_TEST);
 
   const Surface* current = nullptr;
   for (const Batch& batch : _queue.batches()) {
@@ -52,6 +68,7 @@ void ScenePass::DrawBatches(Device& device, const SceneUniforms& scene) {
       current = &batch.surface;
       _shader.Use(*current, scene);
       if (current->texture != nullptr) device.Bind(*current->texture, SurfaceShader::kTextureUnit);
+      UseStencil(*current);
       // The transparent ones all come last.
       if (current->transparent) {
         glEnable(GL_BLEND);
@@ -62,6 +79,7 @@ void ScenePass::DrawBatches(Device& device, const SceneUniforms& scene) {
   }
 
   glDepthMask(GL_TRUE);
+  glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

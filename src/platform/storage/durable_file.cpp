@@ -43,6 +43,9 @@ class Descriptor {
   [[nodiscard]] bool isOpen() const { return _number >= 0; }
   [[nodiscard]] int number() const { return _number; }
 
+  /// Hands the descriptor over, for the caller to close.
+  int Release() { return std::exchange(_number, -1); }
+
   /// Some file systems report a failed write only here.
   void Close() {
     if (::close(std::exchange(_number, -1)) != 0) Fail("close");
@@ -220,6 +223,29 @@ void ReplaceFile(const std::string& path, std::string_view text, OldText old) {
     throw;
   }
   SyncFolder(path);
+}
+
+int OpenToAppend(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0) {
+    if (S_ISLNK(status.st_mode)) {
+      struct stat target {};
+      const bool isThere = ::stat(path.c_str(), &target) == 0;
+      const char* kind = !isThere                  ? "nowhere"
+                         : S_ISREG(target.st_mode) ? "a file"
+                                                   : KindOf(target.st_mode);
+      throw UnreadableFileError(ELOOP, std::string("a link to ") + kind + " is in its place");
+    }
+    RefuseAllButFiles(path, status);
+  } else if (errno != ENOENT) {
+    Fail("look at the file");
+  }
+  Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (!file.isOpen()) Fail("open");
+  // It may have been swapped for something else in the meantime.
+  if (::fstat(file.number(), &status) != 0) Fail("look at the file");
+  RefuseAllButFiles(path, status);
+  return file.Release();
 }
 
 std::string CopyPath(const std::string& path) { return path + ".bak"; }

@@ -66,6 +66,11 @@ class SaveFile {
   /// For an owner that has found a value which makes no sense, and gets by without it.
   void ReportOutOfRange() const;
 
+  /// Hands every file that this run holds to the writer once more, as it is in memory: for a folder
+  /// that has been taken away, and holds only what was saved since. A file that cannot be read is
+  /// left out, as always.
+  static void SaveEverythingAgain();
+
  private:
   using Transfer = std::function<void(Archive)>;
 

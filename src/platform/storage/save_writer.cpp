@@ -13,6 +13,9 @@
 
 #include "platform/core/log.h"
 #include "platform/core/run.h"
+#include "platform/storage/folder_lock.h"
+#include "platform/storage/save_file.h"
+#include "platform/storage/save_problems.h"
 
 namespace clamber {
 namespace {
@@ -78,6 +81,10 @@ struct SaveWriter::State {
   SaveFailure lastFailure = SaveFailure::None;
   std::string lastProblem;
   std::vector<News> news;
+  std::vector<FolderLock::Replacement> replaced;
+
+  // The writer thread's own.
+  FolderWatch folders;
 
   // The game thread's own.
   SaveFailure told = SaveFailure::None;
@@ -102,9 +109,11 @@ struct SaveWriter::State {
       waiting.front().isBeingWritten = true;
       const Pending first = waiting.front();
       lock.unlock();
+      std::optional<FolderLock::Replacement> replacement = folders.FindReplaced(first.path);
       std::optional<std::system_error> error;
       try {
         ReplaceFile(first.path, first.text, first.old);
+        folders.Saw(first.path);
       } catch (const InTheWayError& failed) {
         error = std::system_error(failed.code(), "the folder " + failed.path() + " is in the way");
       } catch (const std::system_error& failed) {
@@ -113,6 +122,7 @@ struct SaveWriter::State {
         error = std::system_error(EIO, std::generic_category(), failed.what());
       }
       lock.lock();
+      if (replacement) replaced.push_back(*std::move(replacement));
       waiting.front().isBeingWritten = false;
       if (error) {
         const SaveFailure failure = Classify(error->code());
@@ -172,6 +182,10 @@ struct SaveWriter::State {
       wake.notify_one();
     }
     thread.join();
+    // A folder replaced meanwhile is saved again, by the thread once more.
+    while (TellReplaced()) {
+      if (thread.joinable()) thread.join();
+    }
     // What is lost is told once, below.
     if (!waiting.empty())
       std::erase_if(news, [](const News& each) { return each.failure != SaveFailure::None; });
@@ -188,7 +202,29 @@ struct SaveWriter::State {
     sinceTry = 0;
   }
 
+  /// Answers whether any folder was replaced since the last call.
+  bool TellReplaced() {
+    std::vector<FolderLock::Replacement> taken;
+    {
+      const std::scoped_lock lock(mutex);
+      taken = std::exchange(replaced, {});
+    }
+    for (const FolderLock::Replacement& each : taken) {
+      Log::Warning("{} was deleted or moved while the game ran. All that it held is saved again.",
+                   each.folder);
+      if (!each.isLocked) {
+        Log::Warning("{} is in use by another game now: the two may save over each other.",
+                     each.folder);
+      }
+      SaveProblems::Report(each.folder, SaveProblem::FolderReplaced);
+    }
+    if (taken.empty()) return false;
+    SaveFile::SaveEverythingAgain();
+    return true;
+  }
+
   void Update(float realSeconds) {
+    TellReplaced();
     std::vector<News> taken;
     {
       const std::scoped_lock lock(mutex);

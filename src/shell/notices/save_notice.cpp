@@ -51,6 +51,12 @@ std::string Sentence(SaveProblem problem, const std::string& what, bool isPlural
     case SaveProblem::Unreadable:
       return fmt::format("Your {} cannot be read, so {} will not be saved until {} can be read.",
                          what, it, isPlural ? "their files" : "its file");
+    case SaveProblem::Unlinked:
+      return fmt::format("Your {} came through a link, so {} {} now saved in {} own.", what, it,
+                         isPlural ? "are" : "is", isPlural ? "files of their" : "a file of its");
+    case SaveProblem::FolderReplaced:
+      return "Your save folder was deleted or moved while you played, so all your progress was "
+             "saved in it again.";
   }
   return {};
 }
@@ -61,7 +67,8 @@ std::string SaveNotice::Words(const std::vector<SaveProblemReport>& reports,
                               const std::vector<SavedThing>& things) {
   std::string notice;
   for (const SaveProblem problem :
-       {SaveProblem::Restored, SaveProblem::Missing, SaveProblem::Reset, SaveProblem::Unreadable}) {
+       {SaveProblem::FolderReplaced, SaveProblem::Restored, SaveProblem::Missing,
+        SaveProblem::Reset, SaveProblem::Unreadable, SaveProblem::Unlinked}) {
     std::vector<std::string> words;
     bool isPlural = false;
     for (const SaveProblemReport& report : reports) {

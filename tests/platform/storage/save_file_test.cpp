@@ -418,7 +418,8 @@ TEST_F(SaveFileTest, OnlyTextReadWholeAsTheFilesOwnBecomesTheCopy) {
   EXPECT_TRUE(file.Save("count", 9));
   EXPECT_EQ(nlohmann::json::parse(dataFolder.Read("save.json.bak")),
             (nlohmann::json{{"count", 8}}));
-  EXPECT_TRUE(SaveProblems::Take().empty());
+  // The link that the file replaced is told, once.
+  EXPECT_THAT(SaveProblems::Take(), ElementsAre(SaveProblemReport{path, SaveProblem::Unlinked}));
 }
 
 TEST_F(SaveFileTest, AFolderInTheWayHoldsUpTheSavesAndIsToldOnce) {

@@ -28,3 +28,23 @@ for data in "$scratch/file" "$scratch/file/below" "$scratch/locked" "$scratch/lo
   kill -TERM $game
   wait $game || fail "clamber with $data quit with status $?"
 done
+
+# Only the preferences and the analytics lie in the folder itself: with that read-only, the progress
+# in its data folder can be saved all the same, and the game does not claim otherwise.
+mkdir -p "$scratch/shut/data"
+chmod 555 "$scratch/shut"
+printf 'wait accept\ntap accept\nwait play\nbot\n' |
+  "${restricted[@]}" playtest --data-dir "$scratch/shut" >"$scratch/answers" 2>"$scratch/log"
+grep -qF '"result":"won"' "$scratch/answers" || fail "with a read-only folder: no level was won"
+grep -qF "but its data folder can" "$scratch/log" || fail "with a read-only folder: no warning"
+! grep -qF "will not be saved" "$scratch/log" || fail "a read-only folder claims too much"
+
+# Where no folder can be found or used, the line says why, and what to do.
+(
+  unset HOME XDG_DATA_HOME
+  expect_refusal 2 "Neither XDG_DATA_HOME nor HOME is set" clamber
+  XDG_DATA_HOME=relative expect_refusal 2 \
+    "XDG_DATA_HOME is not an absolute path and HOME is not set" clamber
+)
+expect_refusal 2 "too long a path" playtest --data-dir "$scratch/$(printf 'long/%.0s' {1..800})"
+expect_refusal 2 "a name longer than 255 bytes" playtest --data-dir "$scratch/$(printf 'n%.0s' {1..300})"

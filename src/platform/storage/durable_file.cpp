@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,18 @@ constexpr std::size_t kReadChunk = 4096;
 }
 
 [[noreturn]] void FailToRead() { throw UnreadableFileError(errno, std::strerror(errno)); }
+
+/// What the player can mend: a file that a game run as another user left behind.
+[[noreturn]] void FailToOpen(const std::string& path) {
+  const int error = errno;
+  struct stat status {};
+  if (error == EACCES && ::stat(path.c_str(), &status) == 0 && status.st_uid != ::geteuid()) {
+    throw UnreadableFileError(error,
+                              fmt::format("{}: it belongs to another user", std::strerror(error)));
+  }
+  errno = error;
+  FailToRead();
+}
 
 class Descriptor {
  public:
@@ -187,7 +200,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mo
   const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (!file.isOpen()) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    FailToRead();
+    FailToOpen(path);
   }
   // It may have been swapped for something else in the meantime.
   if (::fstat(file.number(), &status) != 0) FailToRead();

@@ -155,11 +155,14 @@ SaveFile::Document SaveFile::ReadDocument(std::string_view key) const {
     text = ReadWholeFile(_path, kMostBytes);
   } catch (const UnreadableFileError& error) {
     SaveProblems::MarkUnreadable(_path);
-    Document copy = ReadCopy(key).value_or(Document{});
+    std::string copyProblem;
+    Document copy = ReadCopy(key, &copyProblem).value_or(Document{});
     Log::Warning(
-        "{} cannot be read ({}). It is left as it is, {} used instead, and it will not be "
+        "{} cannot be read ({}){}. It is left as it is, {} used instead, and it will not be "
         "saved in this run.",
-        _path, error.what(), copy.origin == Origin::Copy ? "its last copy is" : "the defaults are");
+        _path, error.what(),
+        copyProblem.empty() ? "" : fmt::format(", and nor can its copy ({})", copyProblem),
+        copy.origin == Origin::Copy ? "its last copy is" : "the defaults are");
     SaveProblems::Report(_path, SaveProblem::Unreadable);
     return copy;
   } catch (const OversizedFileError& damage) {
@@ -187,7 +190,8 @@ SaveFile::Document SaveFile::ReadDocument(std::string_view key) const {
   return document;
 }
 
-std::optional<SaveFile::Document> SaveFile::ReadCopy(std::string_view key) const {
+std::optional<SaveFile::Document> SaveFile::ReadCopy(std::string_view key,
+                                                     std::string* unreadable) const {
   const std::string path = CopyPath(_path);
   std::string problem;
   try {
@@ -198,7 +202,11 @@ std::optional<SaveFile::Document> SaveFile::ReadCopy(std::string_view key) const
     if (!lack) return copy;
     problem = *lack;
   } catch (const UnreadableFileError& error) {
-    Log::Warning("{} cannot be read either ({}).", path, error.what());
+    if (unreadable != nullptr) {
+      *unreadable = error.what();
+    } else {
+      Log::Warning("{} cannot be read ({}).", path, error.what());
+    }
     return std::nullopt;
   } catch (const std::exception& damage) {
     problem = damage.what();

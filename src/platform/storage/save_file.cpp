@@ -246,9 +246,9 @@ std::optional<std::string> SaveFile::LostKey(const json& contents) const {
   return std::nullopt;
 }
 
+// A rename, which is the writer's to make.
 void SaveFile::SetAside(const std::string& path, std::string_view problem) const {
-  const std::string aside = SetFileAside(path);
-  Log::Warning("{} is damaged ({}). It is kept as {}.", path, problem, aside);
+  SaveWriter::SetAside(path, std::string(problem));
 }
 
 void SaveFile::Settle(Document& document) const {

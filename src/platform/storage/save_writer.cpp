@@ -52,9 +52,17 @@ SaveFailure Classify(const std::error_code& code) {
 
 struct Pending {
   std::string path;
-  std::string text;
+  std::string text;  ///< For a file to be set aside, what is wrong with it.
   OldText old;
   bool isBeingWritten = false;
+  bool isSetAside = false;
+};
+
+/// A damaged file that the writer has set aside, for the game's thread to log.
+struct SetAsideFile {
+  std::string path;
+  std::string problem;
+  std::string aside;
 };
 
 /// What the writer has to tell the game's thread.
@@ -82,6 +90,7 @@ struct SaveWriter::State {
   std::string lastProblem;
   std::vector<News> news;
   std::vector<FolderLock::Replacement> replaced;
+  std::vector<SetAsideFile> setAside;
 
   // The writer thread's own.
   FolderWatch folders;
@@ -111,8 +120,13 @@ struct SaveWriter::State {
       lock.unlock();
       std::optional<FolderLock::Replacement> replacement = folders.FindReplaced(first.path);
       std::optional<std::system_error> error;
+      std::optional<std::string> aside;
       try {
-        ReplaceFile(first.path, first.text, first.old);
+        if (first.isSetAside) {
+          aside = SetFileAside(first.path);
+        } else {
+          ReplaceFile(first.path, first.text, first.old);
+        }
         folders.Saw(first.path);
       } catch (const InTheWayError& failed) {
         error = std::system_error(failed.code(), "the folder " + failed.path() + " is in the way");
@@ -121,8 +135,13 @@ struct SaveWriter::State {
       } catch (const std::exception& failed) {
         error = std::system_error(EIO, std::generic_category(), failed.what());
       }
+      // Whatever took a damaged file away has done the job.
+      if (first.isSetAside && error && error->code() == std::errc::no_such_file_or_directory) {
+        error.reset();
+      }
       lock.lock();
       if (replacement) replaced.push_back(*std::move(replacement));
+      if (aside) setAside.push_back({first.path, first.text, *std::move(aside)});
       waiting.front().isBeingWritten = false;
       if (error) {
         const SaveFailure failure = Classify(error->code());
@@ -146,7 +165,7 @@ struct SaveWriter::State {
     std::set<std::string> seen;
     std::deque<Pending> kept;
     for (auto save = waiting.rbegin(); save != waiting.rend(); ++save) {
-      if (!seen.insert(save->path).second && !save->isBeingWritten) continue;
+      if (!save->isSetAside && !seen.insert(save->path).second && !save->isBeingWritten) continue;
       kept.push_front(std::move(*save));
     }
     waiting = std::move(kept);
@@ -155,15 +174,16 @@ struct SaveWriter::State {
     Log::Warning("So many saves wait that only the newest of each file is kept.");
   }
 
-  void Write(std::string path, std::string text, OldText old) {
+  void Write(std::string path, std::string text, OldText old, bool isSetAside = false) {
     const std::scoped_lock lock(mutex);
     waitingBytes += text.size();
     Pending* last = waiting.empty() ? nullptr : &waiting.back();
-    if (last != nullptr && last->path == path && !last->isBeingWritten) {
+    if (!isSetAside && last != nullptr && last->path == path && !last->isBeingWritten &&
+        !last->isSetAside) {
       waitingBytes -= last->text.size();
       last->text = std::move(text);
     } else {
-      waiting.push_back({std::move(path), std::move(text), old});
+      waiting.push_back({std::move(path), std::move(text), old, false, isSetAside});
     }
     if (waitingBytes > kMostWaitingBytes) Compact();
     // A new save is the moment to try a failed one again.
@@ -226,9 +246,11 @@ struct SaveWriter::State {
   void Update(float realSeconds) {
     TellReplaced();
     std::vector<News> taken;
+    std::vector<SetAsideFile> setAsideNow;
     {
       const std::scoped_lock lock(mutex);
       taken = std::exchange(news, {});
+      setAsideNow = std::exchange(setAside, {});
       told = isFailing ? lastFailure : SaveFailure::None;
       sinceTry += realSeconds;
       if (isFailing && sinceTry >= kRetrySeconds) {
@@ -236,6 +258,9 @@ struct SaveWriter::State {
         mayTryAgain = true;
         wake.notify_one();
       }
+    }
+    for (const SetAsideFile& each : setAsideNow) {
+      Log::Warning("{} is damaged ({}). It is kept as {}.", each.path, each.problem, each.aside);
     }
     for (const News& each : taken) {
       if (each.failure == SaveFailure::None) {
@@ -265,6 +290,10 @@ void SaveWriter::WaitUntilIdle() {
 void SaveWriter::Finish() { PerRun<SaveWriter>()._state->Finish(); }
 
 void SaveWriter::Update(float realSeconds) { PerRun<SaveWriter>()._state->Update(realSeconds); }
+
+void SaveWriter::SetAside(std::string path, std::string problem) {
+  PerRun<SaveWriter>()._state->Write(std::move(path), std::move(problem), OldText::Drop, true);
+}
 
 SaveFailure SaveWriter::failure() { return PerRun<SaveWriter>()._state->told; }
 

@@ -121,6 +121,9 @@ TEST_F(SaveFileTest, EveryKindOfDamageIsSetAsideReportedAndNeverOverwritten) {
     Restart();
     dataFolder.Write("save.json", damaged[i]);
     EXPECT_EQ(file.Load("pantry", Pantry{}), Pantry{}) << i;
+    // The writer sets it aside, and the next frame logs where.
+    SaveWriter::WaitUntilIdle();
+    RunFrames();
     EXPECT_FALSE(fs::exists(path)) << i;
     EXPECT_THAT(LoggedLines(), Contains(HasSubstr(asideName(i))));
   }
@@ -360,6 +363,7 @@ TEST_F(SaveFileTest, AFileThatHoldsNoneOfWhatItShouldIsDamaged) {
     std::vector<SaveProblemReport> told;
     if (each.told) told.push_back({path, *each.told});
     EXPECT_EQ(SaveProblems::Take(), told);
+    SaveWriter::WaitUntilIdle();
     EXPECT_EQ(fs::exists(path + ".damaged"), each.told.has_value());
     const bool isCopySound = each.copy && each.loaded == 4;
     EXPECT_EQ(fs::exists(path + ".bak.damaged"), each.told && each.copy && !isCopySound);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# With a data folder that cannot be created or written to, both programs say so and start.
+# With a data folder that cannot be created or written to, both programs say so and start; with
+# none that can be used at all, they say what to change and exit.
 # shellcheck source=tests/programs/common.sh
 source "$(dirname "$0")/common.sh"
 

@@ -456,7 +456,7 @@ TEST_F(WellPlayedTest, WhateverLiesBesideTheRecordsNeitherStopsTheGameNorLetsASe
   const auto fileAt = [](std::string name, fs::perms perms, uid_t owner) -> Lay {
     return [name = std::move(name), perms, owner](const std::string& folder) {
       const std::string path = folder + "/" + name;
-      std::ofstream{path};
+      std::ofstream(path).close();
       fs::permissions(path, perms);
       EXPECT_EQ(chown(path.c_str(), owner, owner), 0);
     };

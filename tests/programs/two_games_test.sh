@@ -6,9 +6,9 @@
 source "$(dirname "$0")/common.sh"
 
 # Permission bits bind root only once it has given up its right to ignore them.
+rights=-dac_override,-dac_read_search
 restricted=()
-((EUID != 0)) || restricted=(setpriv --inh-caps -dac_override,-dac_read_search
-  --bounding-set -dac_override,-dac_read_search)
+((EUID != 0)) || restricted=(setpriv --inh-caps "$rights" --bounding-set "$rights")
 
 listing() { find "$data" -printf '%P %y %s %T@\n' | sort; }
 

@@ -20,7 +20,11 @@ for lock in file folder "link to nowhere" "link to a file" read-only "another us
     "link to nowhere") ln -s nowhere "$data/lock" ;;
     "link to a file") ln -s preferences.json "$data/lock" ;;
     read-only) touch "$data/lock" && chmod 400 "$data/lock" ;;
-    "another user's") touch "$data/lock" && chmod 600 "$data/lock" && chown 65534:65534 "$data/lock" ;;
+    "another user's")
+      # Only root can give a file away.
+      ((EUID == 0)) || continue
+      touch "$data/lock" && chmod 600 "$data/lock" && chown 65534:65534 "$data/lock"
+      ;;
   esac
   rm -f "$scratch/commands"
   mkfifo "$scratch/commands"

@@ -10,6 +10,10 @@ mkdir -m 555 "$scratch/locked"
 # Permission bits bind root only once it has given up its right to ignore them.
 restricted=()
 ((EUID != 0)) || restricted=(setpriv --bounding-set -dac_override --inh-caps -dac_override)
+# And to read, as well as to write.
+rights=-dac_override,-dac_read_search
+unreading=()
+((EUID != 0)) || unreading=(setpriv --inh-caps "$rights" --bounding-set "$rights")
 
 for data in "$scratch/file" "$scratch/file/below" "$scratch/locked" "$scratch/locked/below"; do
   warning="warning: $data cannot be written to"
@@ -49,3 +53,19 @@ grep -qF "but its data folder can" "$scratch/log" || fail "with a read-only fold
 )
 expect_refusal 2 "too long a path" playtest --data-dir "$scratch/$(printf 'long/%.0s' {1..800})"
 expect_refusal 2 "a name longer than 255 bytes" playtest --data-dir "$scratch/$(printf 'n%.0s' {1..300})"
+
+# A folder that can be neither opened nor given a lock file cannot be held for one game.
+mkdir -m 100 "$scratch/closed"
+expect_refusal 2 "cannot be locked for this game" \
+  "${unreading[@]}" playtest --data-dir "$scratch/closed"
+
+# What a game run as another user leaves behind is told, and said to be theirs.
+if ((EUID == 0)); then
+  printf 'wait accept\ntap accept\nwait play\nbot\n' | playtest --data-dir "$scratch/theirs" \
+    >/dev/null 2>&1
+  find "$scratch/theirs" -type f -exec chown 65534:65534 {} +
+  printf 'wait accept\ntap accept\nwait save-notice\nui\n' |
+    "${unreading[@]}" playtest --data-dir "$scratch/theirs" >"$scratch/answers" 2>"$scratch/log"
+  grep -qF 'level progress' "$scratch/answers" || fail "another user's files: no notice"
+  grep -qF "it belongs to another user" "$scratch/log" || fail "another user's files: not said so"
+fi

@@ -324,6 +324,15 @@ TEST_F(SaveFileTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
   }
 }
 
+TEST_F(SaveFileTest, AFileAndACopyThatCannotBeReadAreToldInOneLine) {
+  fs::create_directories(path + "/inside");
+  fs::create_directories(CopyPath(path) + "/inside");
+  EXPECT_EQ(file.Load("count", 0), 0);
+  EXPECT_THAT(LoggedLines(),
+              ElementsAre(HasSubstr("cannot be read (a folder is in its place), and nor can its "
+                                    "copy (a folder is in its place).")));
+}
+
 TEST_F(SaveFileTest, AFileThatHoldsNoneOfWhatItShouldIsDamaged) {
   using enum SaveFile::Holding;
   struct Case {

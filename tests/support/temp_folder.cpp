@@ -6,9 +6,19 @@
 #include <stdexcept>
 
 #include "platform/assets/data_node.h"
+#include "platform/core/services.h"
+#include "platform/services/local/event_journal.h"
 #include "platform/storage/save_writer.h"
 
 namespace clamber {
+namespace {
+
+void WaitForTheDisk() {
+  SaveWriter::WaitUntilIdle();
+  if (EventJournal* journal = Services::Find<EventJournal>()) journal->Flush();
+}
+
+}  // namespace
 
 TempFolder::TempFolder(const std::string& parent)
     : _path((parent.empty() ? std::filesystem::temp_directory_path()
@@ -23,7 +33,7 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::Write(const std::string& name, const std::string& text) const {
-  SaveWriter::WaitUntilIdle();
+  WaitForTheDisk();
   const auto file = std::filesystem::path(_path) / name;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
@@ -31,7 +41,7 @@ std::string TempFolder::Write(const std::string& name, const std::string& text) 
 }
 
 std::string TempFolder::Read(const std::string& name) const {
-  SaveWriter::WaitUntilIdle();
+  WaitForTheDisk();
   return ReadAssetFile(_path + "/" + name);
 }
 

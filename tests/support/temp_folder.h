@@ -15,8 +15,8 @@ class TempFolder {
 
   [[nodiscard]] const std::string& path() const { return _path; }
 
-  // Both wait until the game's saves so far have landed, or are stuck, so that what the test does
-  // comes after them.
+  // Both wait until the game's saves and analytics so far have landed, or are stuck, so that what
+  // the test does comes after them.
 
   /// Writes a file below the folder, making any folders on the way, and answers its full path.
   std::string Write(const std::string& name, const std::string& text) const;

@@ -1,65 +1,90 @@
 #include "platform/app/data_folder.h"
 
-#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "platform/core/log.h"
 #include "platform/storage/durable_file.h"
+#include "platform/storage/folder_lock.h"
 
 namespace clamber {
 namespace {
 
-std::filesystem::path UserDataFolder() {
+namespace fs = std::filesystem;
+
+/// Room for the longest name that the game gives a file below its folder, with its copy's or a
+/// set-aside file's ending and a temporary file's, and then some.
+constexpr std::size_t kRoomForNames = 128;
+
+fs::path UserDataFolder() {
   // The XDG rules say to ignore a relative path.
   const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const bool isRelative = dataHome != nullptr && *dataHome != '\0' && *dataHome != '/';
   if (dataHome != nullptr && *dataHome == '/') return dataHome;
   const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share";
+  if (home != nullptr && *home != '\0') return fs::path(home) / ".local" / "share";
+  if (isRelative) {
+    throw DataFolderError(
+        "XDG_DATA_HOME is not an absolute path and HOME is not set; choose a folder with "
+        "--data-dir");
+  }
   throw DataFolderError("Neither XDG_DATA_HOME nor HOME is set; choose a folder with --data-dir");
 }
 
-/// Keeps the folder for this process until it ends, however it ends: the kernel lets go of the
-/// lock with the last open descriptor of the file. The file's being there means nothing.
-void Lock(const std::string& folder) {
-  static std::set<std::string> locked;
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  std::string canonical = std::filesystem::weakly_canonical(folder, ignored).string();
-  if (canonical.empty()) canonical = folder;
-  if (locked.contains(canonical)) return;
-  const int file = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-                          S_IRUSR | S_IWUSR);
-  // A folder that takes no files is warned of below, and nothing is saved in it anyway.
-  if (file < 0) return;
-  if (::flock(file, LOCK_EX | LOCK_NB) == 0) {
-    locked.insert(canonical);
-    return;  // Open for good.
+/// Beyond these limits every file would fail, and for no reason that the player could see.
+void CheckLength(const std::string& folder) {
+  const auto tooLong = [&folder](std::string_view what) {
+    constexpr std::size_t kShown = 40;
+    const std::string shown = folder.size() > kShown ? folder.substr(0, kShown) + "…" : folder;
+    return DataFolderError(fmt::format(
+        "The data folder {} has {}; choose a shorter one with --data-dir", shown, what));
+  };
+  if (folder.size() + kRoomForNames >= PATH_MAX) {
+    throw tooLong(fmt::format("too long a path ({} bytes, for at most {})", folder.size(),
+                              PATH_MAX - 1 - kRoomForNames));
   }
-  const int error = errno;
-  ::close(file);
-  if (error == EWOULDBLOCK) {
-    throw DataFolderError(folder + " is in use by another game. Quit that one first.");
+  for (const fs::path& part : fs::path(folder)) {
+    if (part.native().size() > NAME_MAX) {
+      throw tooLong(fmt::format("a name longer than {} bytes in its path", NAME_MAX));
+    }
   }
+}
+
+/// The problem, if nothing can be written in `folder`.
+std::optional<std::string> ProbeWriting(const std::string& folder) {
+  try {
+    const std::string probe = folder + "/.probe";
+    ReplaceFile(probe, "probe");
+    fs::remove(probe);
+  } catch (const std::system_error& error) {
+    return error.code().message();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::string PrepareDataFolder(const std::string& chosen, const char* name) {
   std::string folder = chosen.empty() ? (UserDataFolder() / name).string() : chosen;
-  Lock(folder);
+  CheckLength(folder);
   try {
-    const std::string probe = folder + "/.probe";
-    ReplaceFile(probe, "probe");
-    std::filesystem::remove(probe);
-  } catch (const std::system_error& error) {
-    Log::Warning("{} cannot be written to ({}). Progress will not be saved.", folder,
-                 error.code().message());
+    FolderLock::Take(folder);
+  } catch (const FolderLockError& error) {
+    throw DataFolderError(error.what());
+  }
+  // The records are in the data folder, and the preferences and the analytics beside it.
+  const std::optional<std::string> own = ProbeWriting(folder);
+  const std::optional<std::string> data = ProbeWriting(folder + "/data");
+  if (own && data) {
+    Log::Warning("{} cannot be written to ({}). Progress will not be saved.", folder, *own);
+  } else if (data) {
+    Log::Warning("{}/data cannot be written to ({}). Progress will not be saved.", folder, *data);
+  } else if (own) {
+    Log::Warning(
+        "{} cannot be written to ({}), but its data folder can: progress is saved there, but the "
+        "preferences beside it are not.",
+        folder, *own);
   }
   return folder;
 }

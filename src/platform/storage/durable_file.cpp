@@ -37,6 +37,18 @@ constexpr std::string_view kTemporaryEnd = ".tmp";
 
 [[noreturn]] void FailToRead() { throw UnreadableFileError(errno, std::strerror(errno)); }
 
+/// What the player can mend: a file that a game run as another user left behind.
+[[noreturn]] void FailToOpen(const std::string& path) {
+  const int error = errno;
+  struct stat status {};
+  if (error == EACCES && ::stat(path.c_str(), &status) == 0 && status.st_uid != ::geteuid()) {
+    throw UnreadableFileError(error,
+                              fmt::format("{}: it belongs to another user", std::strerror(error)));
+  }
+  errno = error;
+  FailToRead();
+}
+
 class Descriptor {
  public:
   Descriptor(const std::string& path, int flags)
@@ -50,6 +62,9 @@ class Descriptor {
 
   [[nodiscard]] bool isOpen() const { return _number >= 0; }
   [[nodiscard]] int number() const { return _number; }
+
+  /// Hands the descriptor over, for the caller to close.
+  int Release() { return std::exchange(_number, -1); }
 
   /// Some file systems report a failed write only here.
   void Close() {
@@ -218,7 +233,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mo
   const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (!file.isOpen()) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    FailToRead();
+    FailToOpen(path);
   }
   // It may have been swapped for something else in the meantime.
   if (::fstat(file.number(), &status) != 0) FailToRead();
@@ -258,6 +273,29 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
   }
   SyncFolder(path);
   return copyLeft;
+}
+
+int OpenToAppend(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0) {
+    if (S_ISLNK(status.st_mode)) {
+      struct stat target {};
+      const bool isThere = ::stat(path.c_str(), &target) == 0;
+      const char* kind = !isThere                  ? "nowhere"
+                         : S_ISREG(target.st_mode) ? "a file"
+                                                   : KindOf(target.st_mode);
+      throw UnreadableFileError(ELOOP, std::string("a link to ") + kind + " is in its place");
+    }
+    RefuseAllButFiles(path, status);
+  } else if (errno != ENOENT) {
+    Fail("look at the file");
+  }
+  Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (!file.isOpen()) Fail("open");
+  // It may have been swapped for something else in the meantime.
+  if (::fstat(file.number(), &status) != 0) Fail("look at the file");
+  RefuseAllButFiles(path, status);
+  return file.Release();
 }
 
 std::string CopyPath(const std::string& path) { return path + ".bak"; }

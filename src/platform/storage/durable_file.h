@@ -75,6 +75,11 @@ std::optional<std::string> ReadWholeFile(
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view text,
                                        OldText old = OldText::Drop);
 
+/// Opens `path` to append to it, creating it if it is missing, and answers the descriptor, which
+/// the caller closes. Only a regular file of its own is opened, never through a link, and nothing
+/// waits for a reader: anything else in its place raises UnreadableFileError, saying what it is.
+[[nodiscard]] int OpenToAppend(const std::string& path);
+
 /// Where ReplaceFile keeps the previous text of `path`.
 std::string CopyPath(const std::string& path);
 

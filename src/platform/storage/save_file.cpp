@@ -3,6 +3,7 @@
 #include <map>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "platform/core/log.h"
 #include "platform/core/run.h"
@@ -30,6 +31,11 @@ json ParseDocument(const std::string& text) {
   return document;
 }
 
+bool IsLink(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 }  // namespace
 
 struct SaveFile::Document {
@@ -44,6 +50,8 @@ struct SaveFile::Document {
   bool isMissing = false;
   /// This run has handed a text of it to the writer, which may be at work on the file.
   bool isWritten = false;
+  /// It was read through a link, which its first save replaces with a file of its own.
+  bool isLink = false;
 };
 
 struct SaveFile::Documents {
@@ -99,6 +107,13 @@ bool SaveFile::Write(std::string_view key, const Transfer& write) const {
     // A scene saves much that it has just loaded.
     if (old != document.contents.end() && value == *old) return true;
     document.contents[std::string(key)] = std::move(value);
+    if (std::exchange(document.isLink, false) && !document.isWritten) {
+      Log::Warning(
+          "{} is a link. It is saved as a file of its own from now on, and what the link "
+          "points to is left as it is.",
+          _path);
+      SaveProblems::Report(_path, SaveProblem::Unlinked);
+    }
     // Only good text becomes the copy: the file's as this run read it whole, or this run's own,
     // which lands before this does.
     const bool isGood = document.isWritten || document.origin == Origin::File;
@@ -110,6 +125,15 @@ bool SaveFile::Write(std::string_view key, const Transfer& write) const {
     Log::Error("{} could not be saved: {}", _path, error.what());
   }
   return false;
+}
+
+void SaveFile::SaveEverythingAgain() {
+  for (auto& [path, document] : PerRun<Documents>().byPath) {
+    if (SaveProblems::IsUnreadable(path) || document.contents.empty()) continue;
+    // Nothing in the new folder is known to be good text.
+    SaveWriter::Write(path, document.contents.dump(kIndent) + '\n', OldText::Drop);
+    document.isWritten = true;
+  }
 }
 
 void SaveFile::ReportOutOfRange() const {
@@ -131,11 +155,14 @@ SaveFile::Document SaveFile::ReadDocument(std::string_view key) const {
     text = ReadWholeFile(_path, kMostBytes);
   } catch (const UnreadableFileError& error) {
     SaveProblems::MarkUnreadable(_path);
-    Document copy = ReadCopy(key).value_or(Document{});
+    std::string copyProblem;
+    Document copy = ReadCopy(key, &copyProblem).value_or(Document{});
     Log::Warning(
-        "{} cannot be read ({}). It is left as it is, {} used instead, and it will not be "
+        "{} cannot be read ({}){}. It is left as it is, {} used instead, and it will not be "
         "saved in this run.",
-        _path, error.what(), copy.origin == Origin::Copy ? "its last copy is" : "the defaults are");
+        _path, error.what(),
+        copyProblem.empty() ? "" : fmt::format(", and nor can its copy ({})", copyProblem),
+        copy.origin == Origin::Copy ? "its last copy is" : "the defaults are");
     SaveProblems::Report(_path, SaveProblem::Unreadable);
     return copy;
   } catch (const OversizedFileError& damage) {
@@ -150,7 +177,7 @@ SaveFile::Document SaveFile::ReadDocument(std::string_view key) const {
     copy->isMissing = true;
     return *std::move(copy);
   }
-  Document document{.origin = Origin::File, .text = *std::move(text)};
+  Document document{.origin = Origin::File, .text = *std::move(text), .isLink = IsLink(_path)};
   try {
     document.contents = ParseDocument(document.text);
   } catch (const std::exception& damage) {
@@ -161,7 +188,8 @@ SaveFile::Document SaveFile::ReadDocument(std::string_view key) const {
   return document;
 }
 
-std::optional<SaveFile::Document> SaveFile::ReadCopy(std::string_view key) const {
+std::optional<SaveFile::Document> SaveFile::ReadCopy(std::string_view key,
+                                                     std::string* unreadable) const {
   const std::string path = CopyPath(_path);
   std::string problem;
   try {
@@ -172,7 +200,11 @@ std::optional<SaveFile::Document> SaveFile::ReadCopy(std::string_view key) const
     if (!lack) return copy;
     problem = *lack;
   } catch (const UnreadableFileError& error) {
-    Log::Warning("{} cannot be read either ({}).", path, error.what());
+    if (unreadable != nullptr) {
+      *unreadable = error.what();
+    } else {
+      Log::Warning("{} cannot be read ({}).", path, error.what());
+    }
     return std::nullopt;
   } catch (const std::exception& damage) {
     problem = damage.what();
@@ -228,9 +260,9 @@ std::optional<std::string> SaveFile::Lost(const json& contents, std::string_view
   return std::nullopt;
 }
 
+// A rename, which is the writer's to make.
 void SaveFile::SetAside(const std::string& path, std::string_view problem) const {
-  const std::string aside = SetFileAside(path);
-  Log::Warning("{} is damaged ({}). It is kept as {}.", path, problem, aside);
+  SaveWriter::SetAside(path, std::string(problem));
 }
 
 void SaveFile::Settle(Document& document) const {

@@ -69,6 +69,11 @@ class SaveFile {
   /// For an owner that has found a value which makes no sense, and gets by without it.
   void ReportOutOfRange() const;
 
+  /// Hands every file that this run holds to the writer once more, as it is in memory: for a folder
+  /// that has been taken away, and holds only what was saved since. A file that cannot be read is
+  /// left out, as always.
+  static void SaveEverythingAgain();
+
  private:
   using Transfer = std::function<void(Archive)>;
 
@@ -83,8 +88,10 @@ class SaveFile {
   [[nodiscard]] Document& Opened(std::string_view key) const;
   /// The file, or else its copy, or else an empty object. A damaged one is set aside.
   [[nodiscard]] Document ReadDocument(std::string_view key) const;
-  /// Empty if there is no copy at all.
-  [[nodiscard]] std::optional<Document> ReadCopy(std::string_view key) const;
+  /// Empty if there is no copy at all. A copy that cannot be read is logged, or else said in
+  /// `unreadable`.
+  [[nodiscard]] std::optional<Document> ReadCopy(std::string_view key,
+                                                 std::string* unreadable = nullptr) const;
   /// Sets the file aside, and answers what stands in for it.
   [[nodiscard]] Document Lose(std::string_view key, std::string_view problem) const;
   /// What is wrong with a document that holds what it should hold in itself.

@@ -16,6 +16,8 @@
 
 #include "platform/core/log.h"
 #include "platform/core/run.h"
+#include "platform/storage/folder_lock.h"
+#include "platform/storage/save_file.h"
 #include "platform/storage/save_problems.h"
 
 namespace clamber {
@@ -53,16 +55,24 @@ SaveFailure Classify(const std::error_code& code) {
 
 struct Pending {
   std::string path;
-  std::string text;
+  std::string text;  ///< For a file to be set aside, what is wrong with it.
   OldText old;
   /// The InOrder that it was made in; 0 for none.
   std::uint64_t order = 0;
   bool isBeingWritten = false;
+  bool isSetAside = false;
   /// Its last try failed, with this problem.
   bool isStuck = false;
   std::string problem;
   /// The try after which it failed: it is not tried again until another is allowed.
   std::uint64_t failedAfter = 0;
+};
+
+/// A damaged file that the writer has set aside, for the game's thread to log.
+struct SetAsideFile {
+  std::string path;
+  std::string problem;
+  std::string aside;
 };
 
 /// What the writer has to tell the game's thread.
@@ -96,9 +106,12 @@ struct SaveWriter::State {
   std::vector<News> news;
   /// Whose copy was told to be left as it is.
   std::set<std::string> copiesLeft;
+  std::vector<FolderLock::Replacement> replaced;
+  std::vector<SetAsideFile> setAside;
 
   // The writer's own.
   std::set<std::string> foldersCleared;
+  FolderWatch folders;
 
   // The game thread's own.
   SaveFailure told = SaveFailure::None;
@@ -146,14 +159,21 @@ struct SaveWriter::State {
       const Pending save = *next;
       const std::uint64_t tried = tries;
       lock.unlock();
+      std::optional<FolderLock::Replacement> replacement = folders.FindReplaced(save.path);
       std::optional<std::string> copyLeft;
+      std::optional<std::string> aside;
       std::optional<std::system_error> error;
       try {
         // Whatever a kill in an earlier run left half written goes before the first save there.
         if (foldersCleared.insert(FolderOf(save.path)).second) {
           ClearLeftoverTemporaries(FolderOf(save.path));
         }
-        copyLeft = ReplaceFile(save.path, save.text, save.old);
+        if (save.isSetAside) {
+          aside = SetFileAside(save.path);
+        } else {
+          copyLeft = ReplaceFile(save.path, save.text, save.old);
+        }
+        folders.Saw(save.path);
       } catch (const InTheWayError& failed) {
         error = std::system_error(failed.code(), "the folder " + failed.path() + " is in the way");
       } catch (const std::system_error& failed) {
@@ -161,7 +181,13 @@ struct SaveWriter::State {
       } catch (const std::exception& failed) {
         error = std::system_error(EIO, std::generic_category(), failed.what());
       }
+      // Whatever took a damaged file away has done the job.
+      if (save.isSetAside && error && error->code() == std::errc::no_such_file_or_directory) {
+        error.reset();
+      }
       lock.lock();
+      if (replacement) replaced.push_back(*std::move(replacement));
+      if (aside) setAside.push_back({save.path, save.text, *std::move(aside)});
       const auto written = std::ranges::find(waiting, save.path, &Pending::path);
       written->isBeingWritten = false;
       if (error) {
@@ -187,13 +213,15 @@ struct SaveWriter::State {
   }
 
   /// Keeps the newest text of each file, where it stands in line. The save being written stays,
-  /// and so does each save made InOrder, which others may wait for.
+  /// and so does each save made InOrder, which others may wait for, and each file set aside.
   void Compact() {
     std::set<std::string> seen;
     std::deque<Pending> kept;
     for (auto save = waiting.rbegin(); save != waiting.rend(); ++save) {
-      const bool isNewest = seen.insert(save->path).second;
-      if (!isNewest && !save->isBeingWritten && save->order == 0) continue;
+      if (!save->isSetAside) {
+        const bool isNewest = seen.insert(save->path).second;
+        if (!isNewest && !save->isBeingWritten && save->order == 0) continue;
+      }
       kept.push_front(std::move(*save));
     }
     waiting = std::move(kept);
@@ -202,16 +230,20 @@ struct SaveWriter::State {
     Log::Warning("So many saves wait that only the newest of each file is kept.");
   }
 
-  void Write(std::string path, std::string text, OldText old) {
+  void Write(std::string path, std::string text, OldText old, bool isSetAside = false) {
     const std::scoped_lock lock(mutex);
     waitingBytes += text.size();
     Pending* last = waiting.empty() ? nullptr : &waiting.back();
-    if (last != nullptr && last->path == path && !last->isBeingWritten &&
-        (order == 0 || order == last->order)) {
+    if (!isSetAside && last != nullptr && last->path == path && !last->isBeingWritten &&
+        !last->isSetAside && (order == 0 || order == last->order)) {
       waitingBytes -= last->text.size();
       last->text = std::move(text);
     } else {
-      waiting.push_back({std::move(path), std::move(text), old, order});
+      waiting.push_back({.path = std::move(path),
+                         .text = std::move(text),
+                         .old = old,
+                         .order = order,
+                         .isSetAside = isSetAside});
     }
     if (waitingBytes > kMostWaitingBytes) Compact();
     // A new save is the moment to try a failed one again.
@@ -230,6 +262,10 @@ struct SaveWriter::State {
       wake.notify_one();
     }
     thread.join();
+    // A folder replaced meanwhile is saved again, by the thread once more.
+    while (TellReplaced()) {
+      if (thread.joinable()) thread.join();
+    }
     // What is lost is told once, below.
     if (!waiting.empty()) {
       std::erase_if(news, [](const News& each) { return each.kind == News::Kind::Failing; });
@@ -254,11 +290,35 @@ struct SaveWriter::State {
     sinceTry = 0;
   }
 
+  /// Answers whether any folder was replaced since the last call.
+  bool TellReplaced() {
+    std::vector<FolderLock::Replacement> taken;
+    {
+      const std::scoped_lock lock(mutex);
+      taken = std::exchange(replaced, {});
+    }
+    for (const FolderLock::Replacement& each : taken) {
+      Log::Warning("{} was deleted or moved while the game ran. All that it held is saved again.",
+                   each.folder);
+      if (!each.isLocked) {
+        Log::Warning("{} is in use by another game now: the two may save over each other.",
+                     each.folder);
+      }
+      SaveProblems::Report(each.folder, SaveProblem::FolderReplaced);
+    }
+    if (taken.empty()) return false;
+    SaveFile::SaveEverythingAgain();
+    return true;
+  }
+
   void Update(float realSeconds) {
+    TellReplaced();
     std::vector<News> taken;
+    std::vector<SetAsideFile> setAsideNow;
     {
       const std::scoped_lock lock(mutex);
       taken = std::exchange(news, {});
+      setAsideNow = std::exchange(setAside, {});
       const bool failing = isFailing();
       told = failing ? lastFailure : SaveFailure::None;
       sinceTry += realSeconds;
@@ -267,6 +327,9 @@ struct SaveWriter::State {
         ++tries;
         wake.notify_one();
       }
+    }
+    for (const SetAsideFile& each : setAsideNow) {
+      Log::Warning("{} is damaged ({}). It is kept as {}.", each.path, each.problem, each.aside);
     }
     for (const News& each : taken) {
       switch (each.kind) {
@@ -304,6 +367,10 @@ SaveWriter::~SaveWriter() { _state->Finish(); }
 
 void SaveWriter::Write(std::string path, std::string text, OldText old) {
   PerRun<SaveWriter>()._state->Write(std::move(path), std::move(text), old);
+}
+
+void SaveWriter::SetAside(std::string path, std::string problem) {
+  PerRun<SaveWriter>()._state->Write(std::move(path), std::move(problem), OldText::Drop, true);
 }
 
 void SaveWriter::WaitUntilIdle() {

@@ -1,6 +1,7 @@
 // The one thread that puts saves on the disk, so that no frame waits for a write, a sync or a
-// rename. A save is the whole new text of a file, and saves land in the order in which they were
-// made, so that a kill may lose the last of them but never an earlier one without a later one.
+// rename; it also sets damaged files aside, in line with the saves. A save is the whole new text of
+// a file, and saves land in the order in which they were made, so that a kill may lose the last of
+// them but never an earlier one without a later one.
 //
 // A newer text of a file replaces its older one only while that is the last save waiting: it then
 // lands just where the older would have. Behind a save of another file it waits its turn, since
@@ -51,6 +52,11 @@ class SaveWriter {
   /// Hands the whole new text of `path` to the writer. `old` is what becomes of the text that is on
   /// the disk when this lands.
   static void Write(std::string path, std::string text, OldText old);
+
+  /// Renames the damaged file at `path` to a new name beside it (see SetFileAside), in line with
+  /// the saves, so that none made later can replace it first. `problem` says what is wrong with it;
+  /// the game's thread logs where it went.
+  static void SetAside(std::string path, std::string problem);
 
   /// Waits until every save made so far has landed, or failed since the last try, or waits for
   /// one that has.

@@ -60,6 +60,12 @@ std::string Sentence(SaveProblem problem, const std::string& what, bool isPlural
       return fmt::format("Your {} {} saved, but {} can't be replaced, so {} left as {}.", what,
                          isPlural ? "are" : "is", isPlural ? "their backups" : "its backup",
                          isPlural ? "they are" : "it is", isPlural ? "they were" : "it was");
+    case SaveProblem::Unlinked:
+      return fmt::format("Your {} came through a link, so {} {} now saved in {} own.", what, it,
+                         isPlural ? "are" : "is", isPlural ? "files of their" : "a file of its");
+    case SaveProblem::FolderReplaced:
+      return "Your save folder was deleted or moved while you played, so all your progress was "
+             "saved in it again.";
   }
   return {};
 }
@@ -69,8 +75,9 @@ std::string Sentence(SaveProblem problem, const std::string& what, bool isPlural
 std::string SaveNotice::Words(const std::vector<SaveProblemReport>& reports,
                               const std::vector<SavedThing>& things) {
   std::string notice;
-  for (const SaveProblem problem : {SaveProblem::Restored, SaveProblem::Missing, SaveProblem::Reset,
-                                    SaveProblem::Unreadable, SaveProblem::CopyLeft}) {
+  for (const SaveProblem problem :
+       {SaveProblem::FolderReplaced, SaveProblem::Restored, SaveProblem::Missing,
+        SaveProblem::Reset, SaveProblem::Unreadable, SaveProblem::CopyLeft, SaveProblem::Unlinked}) {
     std::vector<std::string> words;
     bool isPlural = false;
     for (const SaveProblemReport& report : reports) {

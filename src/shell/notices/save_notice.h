@@ -1,5 +1,6 @@
-// The line that tells the player that a save could not be read, and what became of it, or that
-// saves cannot be written at present. It waits until consent is given and no cover is up, then
+// The line that tells the player that a save could not be read, and what became of it, that the
+// game changed the folder (a link that gave way to a file, a folder taken away and saved again), or
+// that saves cannot be written at present. It waits until consent is given and no cover is up, then
 // shows what has been reported since it last spoke, in one notice, for a few seconds or until it is
 // tapped; that saves fail, or that a file which cannot be read goes unsaved until the next start,
 // it says for as long as that holds, unless it is tapped. It takes only the

@@ -5,13 +5,16 @@
 #include <functional>
 #include <set>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/app/data_folder.h"
 #include "platform/storage/save_writer.h"
 #include "platform/ui/widget_query.h"
 #include "playtest/bot/bot.h"
@@ -28,6 +31,7 @@ namespace {
 
 using nlohmann::json;
 using playtest::Driver;
+using playtest::DriverSettings;
 using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
@@ -312,6 +316,7 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
   const std::string missing = "missing, so it was restored from its last save.";
   const std::string unreadable = "cannot be read, so it will not be saved";
   const std::string copyLeft = "saved, but its backup can't be replaced, so it is left as it was.";
+  const std::string unlinked = "came through a link, so it is now saved in a file of its own.";
 
   using Lay = std::function<void(const TempFolder&, const std::string& record)>;
   const auto text = [](std::string put) -> Lay {
@@ -359,7 +364,7 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
        },
        unreadable, false, std::nullopt, ""},
       {"a link to a device", linkTo("/dev/zero"), unreadable, false, std::nullopt, ""},
-      {"a link to a file elsewhere", linkTo("../elsewhere.json"), "", true},
+      {"a link to a file elsewhere", linkTo("../elsewhere.json"), unlinked, true},
       {"a leftover temporary file",
        [](const TempFolder& folder, const std::string&) {
          folder.Write(std::string(kLevels) + ".tmp", "{half of it");
@@ -431,6 +436,172 @@ TEST_F(WellPlayedTest, WhateverLiesInPlaceOfTheLevelRecordNeitherHoldsUpNorLoses
       if (entry.path() == leftAt) continue;
       EXPECT_FALSE(IsTemporaryName(entry.path().filename().string())) << entry.path();
     }
+  }
+}
+
+/// Whether another game would find the folder in use.
+bool IsHeld(const std::string& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool isHeld = flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(descriptor);
+  return isHeld;
+}
+
+/// While it lives, this thread and those that it starts keep to the permission bits, as another
+/// user's game would.
+class WithoutOverride {
+ public:
+  WithoutOverride() {
+    syscall(SYS_capget, &_header, _rights.data());
+    auto fewer = _rights;
+    fewer[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+    syscall(SYS_capset, &_header, fewer.data());
+  }
+  WithoutOverride(const WithoutOverride&) = delete;
+  WithoutOverride& operator=(const WithoutOverride&) = delete;
+  ~WithoutOverride() { syscall(SYS_capset, &_header, _rights.data()); }
+
+ private:
+  __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _rights{};
+};
+
+/// What lies in the data folder beside the records: the analytics journal, and the lock. The game
+/// starts and plays each time, holds the folder, and what it wins lasts a quit and a restart.
+TEST_F(WellPlayedTest, WhateverLiesBesideTheRecordsNeitherStopsTheGameNorLetsASecondIn) {
+  const int level = json::parse(played.at(kLevels)).front()["playerLevel"];
+  const std::string journalOff = "No analytics are kept in this run.";
+  using Lay = std::function<void(const std::string& folder)>;
+  const auto pipeAt = [](std::string name) -> Lay {
+    return [name = std::move(name)](const std::string& folder) {
+      mkfifo((folder + "/" + name).c_str(), 0600);
+    };
+  };
+  const auto linkAt = [](std::string name, std::string target) -> Lay {
+    return [name = std::move(name), target = std::move(target)](const std::string& folder) {
+      fs::create_symlink(target, folder + "/" + name);
+    };
+  };
+  const auto folderAt = [](std::string name) -> Lay {
+    return [name = std::move(name)](const std::string& folder) {
+      fs::create_directories(folder + "/" + name + "/inside");
+    };
+  };
+  const auto fileAt = [](std::string name, fs::perms perms, uid_t owner) -> Lay {
+    return [name = std::move(name), perms, owner](const std::string& folder) {
+      const std::string path = folder + "/" + name;
+      std::ofstream(path).close();
+      fs::permissions(path, perms);
+      // Only root can give a file away.
+      if (owner != getuid() && getuid() == 0) {
+        EXPECT_EQ(chown(path.c_str(), owner, owner), 0);
+      }
+    };
+  };
+  constexpr uid_t kNobody = 65534;
+  struct Case {
+    const char* what;
+    Lay lay;
+    const char* laid;  ///< The name of what was laid.
+    std::string told;  ///< In the log; empty if nothing is.
+  };
+  const std::vector<Case> cases{
+      {"the journal a pipe", pipeAt("analytics.jsonl"), "analytics.jsonl",
+       "a pipe is in its place. " + journalOff},
+      {"the journal a link to a pipe",
+       [&](const std::string& folder) {
+         pipeAt("pipe")(folder);
+         linkAt("analytics.jsonl", "pipe")(folder);
+       },
+       "analytics.jsonl", "a link to a pipe is in its place. " + journalOff},
+      {"the journal a folder", folderAt("analytics.jsonl"), "analytics.jsonl",
+       "a folder is in its place. " + journalOff},
+      {"the lock a folder", folderAt("lock"), "lock", ""},
+      {"the lock a link to nowhere", linkAt("lock", "nowhere"), "lock", ""},
+      {"the lock a link to a file", linkAt("lock", "preferences.json"), "lock", ""},
+      {"the lock read-only", fileAt("lock", fs::perms::owner_read, getuid()), "lock", ""},
+      {"the lock another user's",
+       fileAt("lock", fs::perms::owner_read | fs::perms::owner_write, kNobody), "lock", ""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TempFolder folder;
+    WriteJsonFiles(folder, played);
+    each.lay(folder.path());
+    const std::string laid = folder.path() + "/" + each.laid;
+    const fs::file_status before = fs::symlink_status(laid);
+    {
+      const WithoutOverride asAPlayer;
+      PrepareDataFolder(folder.path());
+    }
+    EXPECT_TRUE(IsHeld(folder.path()));
+
+    std::optional<Driver> driver(std::in_place,
+                                 DriverSettings{.dataFolder = folder.path(), .fps = kQuickFps});
+    {
+      const NoticeWatch watch(*driver);
+      ReachMenu(*driver);
+      EXPECT_EQ(Driver::state().playerLevel, level);
+      SkipToLevel(*driver, level + 1);
+      EXPECT_THAT(watch.texts, testing::IsEmpty());
+    }
+    std::vector<std::string> warnings;
+    for (const LogEntry& entry : Log::recent()) {
+      if (entry.level != LogLevel::Info) warnings.push_back(entry.text);
+    }
+    if (each.told.empty()) {
+      EXPECT_THAT(warnings, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(laid), HasSubstr(each.told))));
+    }
+    driver->Restart();
+    ReachMenu(*driver);
+    EXPECT_EQ(Driver::state().playerLevel, level + 1);
+    driver.reset();
+    EXPECT_EQ(fs::symlink_status(laid).type(), before.type()) << "Left as it was";
+    EXPECT_TRUE(IsHeld(folder.path())) << "Until the process ends";
+  }
+}
+
+/// The README tells players to delete the folder to start again, and some do it with the game open.
+TEST_F(WellPlayedTest, AFolderTakenAwayUnderARunningGameGetsTheWholeGameBackAtTheNextSave) {
+  for (const bool isMoved : {false, true}) {
+    SCOPED_TRACE(isMoved ? "moved" : "deleted");
+    const TempFolder folder;
+    const std::string moved = folder.path() + ".moved";
+    WriteJsonFiles(folder, played);
+    PrepareDataFolder(folder.path());
+    Driver driver({.dataFolder = folder.path(), .fps = kQuickFps});
+    // Every record is read by now.
+    VisitEverything(driver);
+    const int level = Driver::state().playerLevel;
+    const int coins = Driver::state().coins;
+    SaveWriter::WaitUntilIdle();
+    if (isMoved) {
+      fs::rename(folder.path(), moved);
+    } else {
+      fs::remove_all(folder.path());
+    }
+    {
+      const NoticeWatch watch(driver);
+      Driver::Console("GetHands", "1");
+      driver.StepSeconds(1);
+      EXPECT_THAT(watch.texts, ElementsAre(HasSubstr("deleted or moved while you played")));
+      driver.StepSeconds(4);
+      EXPECT_FALSE(Driver::Sees("save-notice")) << "Once";
+    }
+    EXPECT_TRUE(IsHeld(folder.path())) << "Locked again";
+    std::set<std::string> names;
+    for (const auto& [name, text] : ReadJsonFiles(folder)) names.insert(name);
+    for (const auto& [name, text] : played) EXPECT_TRUE(names.contains(name)) << name;
+    EXPECT_EQ(Log::errorCount(), 0);
+
+    driver.Restart();
+    ReachMenu(driver);
+    EXPECT_EQ(Driver::state().playerLevel, level);
+    EXPECT_EQ(Driver::state().coins, coins + 1);
+    fs::remove_all(moved);
   }
 }
 

@@ -1,6 +1,12 @@
+#include "platform/core/services.h"
+
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "platform/services/app_metrics.h"
+#include "platform/services/local/event_journal.h"
 #include "platform/services/url_opener.h"
 #include "support/app_test.h"
 #include "support/logged.h"
@@ -36,6 +42,7 @@ TEST_F(ServicesTest, TheJournalKeepsParametersInOrderAndOneEventALine) {
 TEST_F(ServicesTest, TheJournalStaysWithinItsCapAndKeepsTheNewest) {
   const std::string padding(EventJournal::kMaxFileBytes / 10, '.');
   for (int i = 0; i < 50; ++i) SendAppMetric("event " + std::to_string(i), {{"padding", padding}});
+  Services::Get<EventJournal>().Flush();
 
   std::uintmax_t bytes = 0;
   for (const auto& file : std::filesystem::directory_iterator(dataFolder.path())) {
@@ -45,11 +52,37 @@ TEST_F(ServicesTest, TheJournalStaysWithinItsCapAndKeepsTheNewest) {
   EXPECT_THAT(dataFolder.Read("analytics.jsonl"), testing::HasSubstr("event 49"));
 }
 
-TEST_F(ServicesTest, AJournalThatCannotBeWrittenIsWarnedAboutOnce) {
-  dataFolder.Write("analytics.jsonl/in the way", "");
-  SendAppMetric("first", {});
-  SendAppMetric("second", {});
-  EXPECT_THAT(LoggedLines(), testing::ElementsAre(testing::HasSubstr("analytics.jsonl")));
+/// Only a file of its own is written, and nothing waits for a reader: whatever else is there turns
+/// the journal off for the run, says so once, and is left as it is.
+TEST_F(ServicesTest, AJournalThatCannotBeWrittenIsWarnedAboutOnceAndLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const std::string journal = dataFolder.path() + "/analytics.jsonl";
+  const std::string elsewhere = dataFolder.Write("elsewhere", "kept");
+  const std::string pipe = dataFolder.path() + "/pipe";
+  mkfifo(pipe.c_str(), 0600);
+  const struct {
+    const char* told;
+    std::function<void()> lay;
+  } cases[]{
+      {": a folder is in its place", [&] { dataFolder.Write("analytics.jsonl/in the way", ""); }},
+      {": a pipe is in its place", [&] { mkfifo(journal.c_str(), 0600); }},
+      {": a link to a pipe is in its place", [&] { fs::create_symlink(pipe, journal); }},
+      {": a link to a file is in its place", [&] { fs::create_symlink(elsewhere, journal); }},
+      {": a link to a device is in its place", [&] { fs::create_symlink("/dev/null", journal); }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.told);
+    fs::remove_all(journal);
+    each.lay();
+    const fs::file_status laid = fs::symlink_status(journal);
+    Restart();
+    SendAppMetric("first", {});
+    SendAppMetric("second", {});
+    Services::Get<EventJournal>().Flush();
+    EXPECT_THAT(LoggedLines(), testing::ElementsAre(testing::HasSubstr(each.told)));
+    EXPECT_EQ(fs::symlink_status(journal).type(), laid.type());
+  }
+  EXPECT_EQ(dataFolder.Read("elsewhere"), "kept");
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ TEST_F(SaveFileTest, EveryKindOfDamageIsSetAsideReportedAndNeverOverwritten) {
     Restart();
     dataFolder.Write("save.json", damaged[i]);
     EXPECT_EQ(file.Load("pantry", Pantry{}), Pantry{}) << i;
+    // The writer sets it aside, and the next frame logs where.
+    SaveWriter::WaitUntilIdle();
+    RunFrames();
     EXPECT_FALSE(fs::exists(path)) << i;
     EXPECT_THAT(LoggedLines(), Contains(HasSubstr(asideName(i))));
   }
@@ -335,6 +338,15 @@ TEST_F(SaveFileTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
   }
 }
 
+TEST_F(SaveFileTest, AFileAndACopyThatCannotBeReadAreToldInOneLine) {
+  fs::create_directories(path + "/inside");
+  fs::create_directories(CopyPath(path) + "/inside");
+  EXPECT_EQ(file.Load("count", 0), 0);
+  EXPECT_THAT(LoggedLines(),
+              ElementsAre(HasSubstr("cannot be read (a folder is in its place), and nor can its "
+                                    "copy (a folder is in its place).")));
+}
+
 TEST_F(SaveFileTest, AFileThatHoldsNoneOfWhatItShouldIsDamaged) {
   using enum SaveFile::Holding;
   struct Case {
@@ -374,6 +386,7 @@ TEST_F(SaveFileTest, AFileThatHoldsNoneOfWhatItShouldIsDamaged) {
     std::vector<SaveProblemReport> told;
     if (each.told) told.push_back({path, *each.told});
     EXPECT_EQ(SaveProblems::Take(), told);
+    SaveWriter::WaitUntilIdle();
     EXPECT_EQ(fs::exists(path + ".damaged"), each.told.has_value());
     const bool isCopySound = each.copy && each.loaded == 4;
     EXPECT_EQ(fs::exists(path + ".bak.damaged"), each.told && each.copy && !isCopySound);
@@ -432,7 +445,8 @@ TEST_F(SaveFileTest, OnlyTextReadWholeAsTheFilesOwnBecomesTheCopy) {
   EXPECT_TRUE(file.Save("count", 9));
   EXPECT_EQ(nlohmann::json::parse(dataFolder.Read("save.json.bak")),
             (nlohmann::json{{"count", 8}}));
-  EXPECT_TRUE(SaveProblems::Take().empty());
+  // The link that the file replaced is told, once.
+  EXPECT_THAT(SaveProblems::Take(), ElementsAre(SaveProblemReport{path, SaveProblem::Unlinked}));
 }
 
 TEST_F(SaveFileTest, NothingBesideTheFileHoldsUpItsSavesAndACopyThatCannotBeRenewedIsTold) {
@@ -515,9 +529,9 @@ TEST_F(SaveFileTest, ARecordThatHasLostAFieldOfItsCopyOrHoldsNoneIsDamaged) {
     std::vector<SaveProblemReport> told;
     if (each.told) told.push_back({path, *each.told});
     EXPECT_EQ(SaveProblems::Take(), told);
+    SaveWriter::WaitUntilIdle();
     EXPECT_EQ(fs::exists(path + ".damaged"), each.told.has_value());
     if (each.told == SaveProblem::Restored) {
-      SaveWriter::WaitUntilIdle();
       EXPECT_EQ(dataFolder.Read("save.json"), *each.copy) << "The copy is back in its place";
       EXPECT_EQ(dataFolder.Read("save.json.bak"), *each.copy) << "And stays the copy";
     }

@@ -1,3 +1,9 @@
+#include <cmath>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "common/game_scenes.h"
 #include "common/player_data.h"
 #include "content/factory/floor_plan.h"
 #include "content/factory/food/food_stations.h"
@@ -6,16 +12,45 @@
 #include "factory/player/player_controller.h"
 #include "gameplay/character/body_mover.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/scene.h"
 #include "playtest/factory_journeys.h"
 
 namespace clamber::meta {
 namespace {
+
+/// A thumb held at `degrees` from east, anticlockwise as seen from above: 180 is west.
+Vec2 Heading(float degrees) {
+  return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+}
 
 class FactoryWalkingTest : public GameTest {
  protected:
   FactoryWalkingTest() { playtest::EnterFactory(Launch()); }
 
   static Vec3 head() { return PlayerData::playerMover->headPosition(); }
+  static Vec3 middle() { return PlayerData::playerMover->GetMeanPosition(false); }
+
+  /// Steers straight for the spot until it is within `tolerance` of it.
+  void StickTo(Vec3 spot, float tolerance) {
+    ASSERT_TRUE(game->StepUntil([&] {
+      const Vec3 way = (spot - head()) * Vec3(1, 0, 1);
+      if (Length(way) < tolerance) return true;
+      game->Stick(Vec2(way.x, way.z) / Length(way));
+      return false;
+    }));
+  }
+
+  /// Up to the west wall at `z`, from a lane up and down the hall that keeps clear of the
+  /// generator, as a player who walks over to it, and on until it is pressed against the wall. The
+  /// thumb stays on the stick: a body that stops sinks on towards its feet.
+  void ComeToTheWestWall(float z) {
+    constexpr float kLane = plan::kWest + 3.1F;
+    ASSERT_NO_FATAL_FAILURE(StickTo({kLane, 0, head().z}, 0.3F));
+    ASSERT_NO_FATAL_FAILURE(StickTo({kLane, 0, z}, 0.3F));
+    ASSERT_NO_FATAL_FAILURE(StickTo({plan::kWest + 1.5F, 0, z}, 0.3F));
+    game->Stick({-1, 0});
+    ASSERT_TRUE(game->StepUntil([] { return head().x < plan::kWest + 0.6F; }, 2));
+  }
 
   /// How far the creature gets, staying on its feet and upright all the while.
   Vec3 Walk(Vec2 stick, float seconds) {
@@ -46,27 +81,86 @@ TEST_F(FactoryWalkingTest, TheStickSteersAcrossTheScreenOnceItIsPushedFarEnough)
   EXPECT_LT(Distance(proxy, head() * Vec3(1, 0, 1)), 0.65F);
 }
 
-// Steering straight at a pad that a counter hides, as a new player does, gets round the counter.
-TEST_F(FactoryWalkingTest, AStraightWalkGoesRoundTheCountersInTheWay) {
-  const std::pair<Vec3, Vec3> walks[] = {
-      {plan::PlotPad(0, 0), plan::kGenerator + kStationPad},
-      {plan::PlotPad(0, 0), plan::kDistributor + kStationPad},
-      {plan::PlotPad(0, 2), plan::kGenerator + kStationPad},
-      {plan::PlotPad(0, 1), plan::kDistributor + kStationPad},
-  };
-  for (const auto& [from, to] : walks) {
-    playtest::WalkTo(*game, from);
+// Pressed into the wall beside the way out, straight or leaning away from the door, the creature
+// stays inside: it goes along the wall only as the thumb leans, and never towards the door.
+TEST_F(FactoryWalkingTest, PressedIntoTheWallBesideTheExitItStaysInside) {
+  constexpr float kJamb = plan::kDoorWidth / 2;
+  constexpr float kPress = 4;  ///< Seconds.
+  for (const float side : {1.0F, -1.0F}) {
+    // South of the door, the floor by the wall ends at the first workshop's corner.
+    const auto beside = side > 0 ? std::vector<float>{1, 2, 3, 4, 5} : std::vector<float>{1, 1.5F};
+    for (const float off : beside) {
+      // The last is a thumb that wobbles about a lean: it leans away all the while.
+      for (const auto& [lean, wobble] :
+           {std::pair(0.0F, 0.0F), {15.0F, 0.0F}, {30.0F, 0.0F}, {30.0F, 12.0F}}) {
+        const float degrees = 180 - side * lean;
+        SCOPED_TRACE(fmt::format("{} from the door at heading {}, wobbling {}", side * off, degrees,
+                                 wobble));
+        ASSERT_NO_FATAL_FAILURE(ComeToTheWestWall(plan::kDoorZ + side * (kJamb + off)));
+        // The thumb's own touch takes over from the held stick.
+        if (wobble > 0) game->StickOff();
+        const float start = head().z;
+        float towardsDoor = 0;
+        playtest::Thumb thumb(static_cast<std::uint64_t>(off * 10), wobble);
+        const bool left = game->StepUntil(
+            [&] {
+              if (Scenes::activeName() != GameScenes::kMetaScene) return true;
+              towardsDoor = std::max(towardsDoor, side * (start - head().z));
+              if (wobble > 0) {
+                thumb.Push(*game, Heading(degrees));
+              } else {
+                game->Stick(Heading(degrees));
+              }
+              return false;
+            },
+            kPress);
+        thumb.Lift(*game);
+        game->StickOff();
+        ASSERT_FALSE(left);
+        // Coming to rest, a body squares up to the wall: less than half its length.
+        EXPECT_LT(towardsDoor, 0.5F) << "towards the door";
+        const float away = side * (head().z - start);
+        if (lean == 0) {
+          EXPECT_LT(std::abs(away), 0.5F) << "pushed straight at the wall";
+        } else if (side > 0) {
+          EXPECT_GT(away, 0.5F) << "along the wall as it leans";
+        }
+      }
+    }
+  }
+}
+
+// A step along a station's front is as long as a walk on open floor: the body keeps to the face.
+TEST_F(FactoryWalkingTest, AShortStepAlongTheTerminalTakesWhatItsLengthDoes) {
+  // Its front runs from the wall to -6.9.
+  const std::pair<float, float> steps[] = {{-7.4F, -8.6F}, {-8.7F, -7.5F}, {-7.6F, -8.5F}};
+  for (const auto& [fromX, toX] : steps) {
+    SCOPED_TRACE(fmt::format("from {} to {}", fromX, toX));
+    ASSERT_NO_FATAL_FAILURE(StickTo({fromX, 0, plan::kTerminal.z - 2.5F}, 0.2F));
+    // Up to the terminal's face, and on from there without letting go.
+    game->Stick({0, 1});
+    ASSERT_TRUE(game->StepUntil([] { return head().z > plan::kTerminal.z - 1.4F; }, 2));
+    const Vec3 from = head();
+    const Vec3 to{toX, 0, from.z};
+    float wandered = 0;
+    const double start = game->secondsPlayed();
     const bool arrived = game->StepUntil(
         [&] {
           const Vec3 way = (to - head()) * Vec3(1, 0, 1);
-          if (Length(way) < 0.8F) return true;
+          wandered = std::max(wandered, std::abs(head().z - from.z));
+          if (std::abs(way.x) < 0.15F) return true;
           game->Stick(Vec2(way.x, way.z) / Length(way));
           return false;
         },
-        12);
+        4);
     game->StickOff();
-    EXPECT_TRUE(arrived) << "From " << from.x << ", " << from.z << " to " << to.x << ", " << to.z
-                         << " it stopped at " << head().x << ", " << head().z;
+    EXPECT_TRUE(arrived) << "it stopped at " << head().x << ", " << head().z;
+    // Walking pace is about 2 units a second, and the first step comes up to a period late.
+    EXPECT_LT(game->secondsPlayed() - start, std::abs(to.x - from.x) / 2 + 0.6F);
+    // A body that faced the terminal turns on its middle: its head swings back by half its length.
+    EXPECT_LT(wandered, 0.9F) << "off the terminal's front";
+    // Its panel opens on the pad.
+    if (playtest::Driver::CanTap("close")) game->Tap("close");
   }
 }
 

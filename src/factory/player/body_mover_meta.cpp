@@ -22,6 +22,7 @@ constexpr float kLookAhead = 1.3F;  ///< From the head, along the walk.
 constexpr float kShoulder = 0.6F;   ///< Either side of the head, where the body brushes by.
 constexpr float kHeadOn = 0.2F;     ///< Below this share of the walk along a face, it is not leant.
 constexpr float kMinSlide = 0.6F;   ///< Of the speed, along a face that the thumb leans along.
+constexpr float kHoldStill = 1;     ///< Walk against each unit a second of sliding along a face.
 constexpr float kStepClearance = 0.35F;  ///< Between a foot and a face that it would step into.
 constexpr float kStrayLimb = 1.8F;       ///< From under the head, at rest.
 constexpr float kStanceBack = 1;         ///< A limb stands this much behind where it steps to.
@@ -74,11 +75,17 @@ Vec3 BodyMoverMeta::SlideAlongSolids(Vec3 direction) const {
   if (!IsFinite(normal) || into <= 0) return direction;
 
   // What is left of the walk along the face is the thumb's lean. Too slight a lean leaves the walk
-  // as it is, straight into the face, which holds the body square to it; a clear one is walked
-  // along the face, to that side, at a pace that the steps keep up with.
+  // straight into the face, which holds the body square to it; a clear one is walked along the
+  // face, to that side, at a pace that the steps keep up with.
   const Vec3 along = wanted + normal * into;
   const float lean = Length(along);
-  if (lean < kHeadOn) return direction;
+  if (lean < kHeadOn) {
+    // Pushed against the face, a body that came to it aslant would slide along it as it squares
+    // up: the walk leans against that, so that the body stands where it met the face.
+    const Vec3 velocity = half(kHead).velocity() * Vec3(1, 0, 1);
+    const Vec3 sliding = velocity - normal * Dot(velocity, normal);
+    return direction - sliding * kHoldStill * speed;
+  }
   const Vec3 slide = along / lean * std::max(lean, kMinSlide);
   const float nearness = 1 - face->distance / kLookAhead;
   return Lerp(wanted, slide, nearness) * speed;

@@ -83,7 +83,10 @@ TEST_F(FactoryWalkingTest, TheStickSteersAcrossTheScreenOnceItIsPushedFarEnough)
 
 // Pressed into the wall beside the way out, straight or leaning away from the door, the creature
 // stays inside: it goes along the wall only as the thumb leans, and never towards the door.
-TEST_F(FactoryWalkingTest, PressedIntoTheWallBesideTheExitItStaysInside) {
+class WallPressTest : public FactoryWalkingTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WallPressTest, PressedIntoTheWallBesideTheExitItStaysInside) {
+  game->SetFps(GetParam());
   constexpr float kJamb = plan::kDoorWidth / 2;
   constexpr float kPress = 4;  ///< Seconds.
   for (const float side : {1.0F, -1.0F}) {
@@ -117,7 +120,7 @@ TEST_F(FactoryWalkingTest, PressedIntoTheWallBesideTheExitItStaysInside) {
         thumb.Lift(*game);
         game->StickOff();
         ASSERT_FALSE(left);
-        // Coming to rest, a body squares up to the wall: less than half its length.
+        // A body that met the wall aslant squares up to it, by less than half its length.
         EXPECT_LT(towardsDoor, 0.5F) << "towards the door";
         const float away = side * (head().z - start);
         if (lean == 0) {
@@ -130,37 +133,60 @@ TEST_F(FactoryWalkingTest, PressedIntoTheWallBesideTheExitItStaysInside) {
   }
 }
 
-// A step along a station's front is as long as a walk on open floor: the body keeps to the face.
+INSTANTIATE_TEST_SUITE_P(FramesASecond, WallPressTest, testing::Values(60, 30));
+
+// A step along a station's front is as long as a walk on open floor, though the wobbling thumb
+// pushes into the face: the body keeps to the face and goes no way round it. A thumb that comes to
+// point straight at the face stops it there.
 TEST_F(FactoryWalkingTest, AShortStepAlongTheTerminalTakesWhatItsLengthDoes) {
+  constexpr float kFace = plan::kTerminal.z - 0.7F;
+  constexpr float kPushed = 2;  ///< Seconds, at the step's end.
+  struct Aim {
+    float z;
+    float past;  ///< Beyond the step's end, along the face; at none the thumb is held there.
+  };
+  // Along the line that the head keeps to by the face, and into the terminal's middle.
+  const Aim aims[] = {{kFace - 0.6F, 1}, {plan::kTerminal.z, 1}, {plan::kTerminal.z, 0}};
   // Its front runs from the wall to -6.9.
   const std::pair<float, float> steps[] = {{-7.4F, -8.6F}, {-8.7F, -7.5F}, {-7.6F, -8.5F}};
-  for (const auto& [fromX, toX] : steps) {
-    SCOPED_TRACE(fmt::format("from {} to {}", fromX, toX));
-    ASSERT_NO_FATAL_FAILURE(StickTo({fromX, 0, plan::kTerminal.z - 2.5F}, 0.2F));
-    // Up to the terminal's face, and on from there without letting go.
-    game->Stick({0, 1});
-    ASSERT_TRUE(game->StepUntil([] { return head().z > plan::kTerminal.z - 1.4F; }, 2));
-    const Vec3 from = head();
-    const Vec3 to{toX, 0, from.z};
-    float wandered = 0;
-    const double start = game->secondsPlayed();
-    const bool arrived = game->StepUntil(
-        [&] {
-          const Vec3 way = (to - head()) * Vec3(1, 0, 1);
-          wandered = std::max(wandered, std::abs(head().z - from.z));
-          if (std::abs(way.x) < 0.15F) return true;
-          game->Stick(Vec2(way.x, way.z) / Length(way));
-          return false;
-        },
-        4);
-    game->StickOff();
-    EXPECT_TRUE(arrived) << "it stopped at " << head().x << ", " << head().z;
-    // Walking pace is about 2 units a second, and the first step comes up to a period late.
-    EXPECT_LT(game->secondsPlayed() - start, std::abs(to.x - from.x) / 2 + 0.6F);
-    // A body that faced the terminal turns on its middle: its head swings back by half its length.
-    EXPECT_LT(wandered, 0.9F) << "off the terminal's front";
-    // Its panel opens on the pad.
-    if (playtest::Driver::CanTap("close")) game->Tap("close");
+  playtest::Thumb thumb(29);
+  for (const Aim& aim : aims) {
+    for (const auto& [fromX, toX] : steps) {
+      SCOPED_TRACE(
+          fmt::format("from {} to {}, aimed at {} and {} past", fromX, toX, aim.z, aim.past));
+      ASSERT_NO_FATAL_FAILURE(StickTo({fromX, 0, kFace - 2}, 0.2F));
+      // Up to the terminal's face.
+      game->Stick({0, 1});
+      ASSERT_TRUE(game->StepUntil([] { return head().z > kFace - 0.7F; }, 2));
+      game->StickOff();
+      const Vec3 from = head();
+      const float ahead = Sign(toX - from.x);
+      const Vec3 to{toX + ahead * aim.past, 0, aim.z};
+      float wandered = 0;
+      const double start = game->secondsPlayed();
+      const bool arrived = game->StepUntil(
+          [&] {
+            const Vec3 way = (to - head()) * Vec3(1, 0, 1);
+            wandered = std::max(wandered, std::abs(head().z - from.z));
+            if (aim.past > 0 && (head().x - toX) * ahead > 0) return true;
+            thumb.Push(*game, Vec2(way.x, way.z) / Length(way));
+            return false;
+          },
+          aim.past > 0 ? 4 : kPushed);
+      thumb.Lift(*game);
+      if (aim.past > 0) {
+        EXPECT_TRUE(arrived) << "it stopped at " << head().x << ", " << head().z;
+        // At about 2 units a second, and the first step comes up to a period late.
+        EXPECT_LT(game->secondsPlayed() - start, std::abs(toX - from.x) / 2 + 0.6F);
+      } else {
+        EXPECT_NEAR(head().x, toX, 0.5F) << "where the thumb points at the face";
+      }
+      // A body that faced the terminal turns on its middle: its head swings back by half its
+      // length.
+      EXPECT_LT(wandered, 0.9F) << "off the terminal's front";
+      // Its panel opens on the pad.
+      if (playtest::Driver::CanTap("close")) game->Tap("close");
+    }
   }
 }
 

@@ -95,8 +95,10 @@ TEST_P(WallPressTest, PressedIntoTheWallBesideTheExitItStaysInside) {
     for (const float off : beside) {
       // A slight lean pushes as good as straight. The last is a thumb that wobbles about a lean: it
       // leans away all the while.
-      for (const auto& [lean, wobble] :
+      for (const auto& thumbHeld :
            {std::pair(0.0F, 0.0F), {15.0F, 0.0F}, {30.0F, 0.0F}, {40.0F, 12.0F}}) {
+        const float lean = thumbHeld.first;
+        const float wobble = thumbHeld.second;
         const float degrees = 180 - side * lean;
         SCOPED_TRACE(fmt::format("{} from the door at heading {}, wobbling {}", side * off, degrees,
                                  wobble));
@@ -152,7 +154,9 @@ TEST_F(FactoryWalkingTest, AShortStepAlongTheTerminalTakesWhatItsLengthDoes) {
   const std::pair<float, float> steps[] = {{-7.4F, -8.6F}, {-8.7F, -7.5F}, {-7.6F, -8.5F}};
   playtest::Thumb thumb(29);
   for (const Aim& aim : aims) {
-    for (const auto& [fromX, toX] : steps) {
+    for (const auto& step : steps) {
+      const float fromX = step.first;
+      const float toX = step.second;
       SCOPED_TRACE(
           fmt::format("from {} to {}, aimed at {} and {} past", fromX, toX, aim.z, aim.past));
       ASSERT_NO_FATAL_FAILURE(StickTo({fromX, 0, kFace - 2}, 0.2F));

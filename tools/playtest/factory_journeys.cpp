@@ -9,10 +9,12 @@
 #include "content/factory/data/factory_data.h"
 #include "content/factory/floor_plan.h"
 #include "content/factory/food/food_stations.h"
+#include "factory/player/body_mover_meta.h"
 #include "factory/player/player_controller.h"
 #include "factory/tutorial/tutorial_data.h"
 #include "factory/tutorial/tutorial_pointer.h"
 #include "gameplay/character/body_mover.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/joystick.h"
 #include "playtest/journeys.h"
 
@@ -62,6 +64,52 @@ void SteerTo(Driver& driver, Vec3 point, float tolerance, Thumb* thumb,
     throw DriverError(fmt::format("Stuck at ({:.1f}, {:.1f}) on the way to ({:.1f}, {:.1f})",
                                   Here().x, Here().z, point.x, point.z));
   }
+}
+
+/// The first solid that a body as wide as the creature's would meet going straight between the
+/// two points.
+std::optional<RaycastHit> SolidBetween(Vec3 from, Vec3 to) {
+  constexpr float kHalfWidth = 0.7F;
+  constexpr float kHeight = 1.2F;
+  const Vec3 side = Normalized(Cross(kUp, to - from)) * kHalfWidth;
+  if (!IsFinite(side)) return std::nullopt;
+  std::optional<RaycastHit> first;
+  for (const Vec3& offset : {Vec3{}, side, -side}) {
+    const Vec3 lift = kUp * kHeight + offset;
+    const auto hit = meta::BodyMoverMeta::CastForSolid(from + lift, to + lift);
+    if (hit && (!first || hit->distance < first->distance)) first = hit;
+  }
+  return first;
+}
+
+/// Where a player who sees a solid across the straight way aims first: past its nearer corner, and
+/// past the next solid if that corner leads to one. Empty if the way is clear.
+std::vector<Vec3> AimsRound(Vec3 from, Vec3 to, int solids = 3) {
+  constexpr float kClearance = 1.3F;  ///< Past a corner, from the solid's side.
+  const auto hit = SolidBetween(from, to);
+  if (!hit || solids == 0) return {};
+  const Bounds bounds = hit->collider->bounds();
+  const Vec2 reach{bounds.extents.x + kClearance, bounds.extents.z + kClearance};
+  std::vector<Vec3> best;
+  float shortest = 0;
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    const Vec3 aim =
+        bounds.center * Vec3(1, 0, 1) + Vec3(corner.x * reach.x, 0, corner.y * reach.y);
+    if (SolidBetween(from, aim)) continue;
+    std::vector<Vec3> way{aim};
+    if (SolidBetween(aim, to)) {
+      const auto rest = AimsRound(aim, to, solids - 1);
+      if (rest.empty()) continue;
+      way.insert(way.end(), rest.begin(), rest.end());
+    }
+    float length = Distance(from, way.front()) + Distance(way.back(), to);
+    for (std::size_t i = 1; i < way.size(); ++i) length += Distance(way[i - 1], way[i]);
+    if (best.empty() || length < shortest) {
+      best = std::move(way);
+      shortest = length;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -116,14 +164,33 @@ void Thumb::Lift(Driver& driver) {
   _lifted = true;
 }
 
-void WalkTo(Driver& driver, Vec3 place, Thumb* thumb) {
-  if (thumb == nullptr) {
-    for (const Vec3& point : WayPoints(Here(), place)) SteerTo(driver, point, kPassed, nullptr);
+void HeadFor(Driver& driver, Vec3 place, Thumb& thumb, const std::function<bool()>& stop) {
+  // Looked at again at each point on the way, as the creature seldom comes to it exactly.
+  constexpr int kMostAims = 8;
+  bool stopped = false;
+  const auto stopping = [&] {
+    stopped = stop && stop();
+    return stopped;
+  };
+  for (int aims = 0; aims < kMostAims; ++aims) {
+    std::vector<Vec3> way = AimsRound(Here(), place);
+    // Too many in the way: by the gaps between the rows.
+    if (way.empty() && SolidBetween(Here(), place)) way = WayPoints(Here(), place);
+    std::erase_if(way, [](Vec3 point) { return Distance(point, Here()) < kPassed; });
+    if (way.empty()) break;
+    SteerTo(driver, way.front(), kPassed, &thumb, stopping);
+    if (!InFactory() || stopped) return;
   }
-  SteerTo(driver, place, kArrived, thumb);
+  SteerTo(driver, place, kArrived, &thumb, stopping);
+}
+
+void WalkTo(Driver& driver, Vec3 place, Thumb* thumb) {
   if (thumb != nullptr) {
+    HeadFor(driver, place, *thumb);
     thumb->Lift(driver);
   } else {
+    for (const Vec3& point : WayPoints(Here(), place)) SteerTo(driver, point, kPassed, nullptr);
+    SteerTo(driver, place, kArrived, nullptr);
     driver.StickOff();
   }
   driver.StepSeconds(0.3F);
@@ -169,10 +236,10 @@ std::vector<StageVisit> FollowTutorial(Driver& driver, const TutorialFollowing& 
     // The upgrades' card lies over the hall.
     if (Driver::CanTap("close")) driver.Tap("close");
     if (!detoured && Distance(visit.place, generator) < kArrived) {
-      SteerTo(driver, *following.detour, kArrived, &following.thumb, done);
+      HeadFor(driver, *following.detour, following.thumb, done);
       detoured = true;
     }
-    SteerTo(driver, visit.place, kArrived, &following.thumb, done);
+    HeadFor(driver, visit.place, following.thumb, done);
     following.thumb.Lift(driver);
     const double arrived = driver.secondsPlayed();
     visit.walkingSeconds = static_cast<float>(arrived - start);

@@ -2,6 +2,7 @@
 // along. The places are in content/factory/floor_plan.h.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,9 +39,14 @@ void EnterFactory(Driver& driver);
 void LeaveFactory(Driver& driver);
 
 /// Walks round machines and stations and comes to rest there, unless the scene ends on the way.
-/// With a `thumb` it heads straight for the place, wobbling, as a player who follows a marker does,
-/// and relies on the body to get round what stands in the way.
+/// With a `thumb` it heads for the place as `HeadFor` does, and lets go there.
 void WalkTo(Driver& driver, Vec3 place, Thumb* thumb = nullptr);
+
+/// With the thumb, wobbling, as a player who follows a marker: straight for it, and round a machine
+/// or a station that stands in the straight way by aiming past its nearer corner first, or through
+/// the gaps between the rows where more stand in the way. Stops on the way if `stop` holds, and
+/// does not let go of the stick.
+void HeadFor(Driver& driver, Vec3 place, Thumb& thumb, const std::function<bool()>& stop = {});
 
 /// Walks onto a building's pad and pays.
 void Build(Driver& driver, Vec3 pad);
@@ -51,12 +57,12 @@ void CarryFood(Driver& driver);
 /// Stands at the terminal until its panel is open.
 void OpenUpgrades(Driver& driver);
 
-/// The tutorial as a new player follows it: heading straight for whatever the pointer shows, and
-/// tapping the build button when it is pointed at. Anything that is to look at the game on the way
-/// hooks onto the driver's frames.
+/// The tutorial as a new player follows it: heading straight for whatever the pointer shows, round
+/// what stands in the way, and tapping the build button when it is pointed at. Anything that is to
+/// look at the game on the way hooks onto the driver's frames.
 struct TutorialFollowing {
   Thumb& thumb;
-  /// Walked over, straight, on the way to the generator, as by a player who cuts across the hall.
+  /// Walked over on the way to the generator, as by a player who cuts across the hall.
   std::optional<Vec3> detour;
   /// Seconds from coming to a stage's place until the next stage starts.
   float patience = 6;

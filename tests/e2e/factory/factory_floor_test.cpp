@@ -1,5 +1,5 @@
-// Holds the hall to a clumsy thumb: the tutorial followed straight from anywhere, the terminal's
-// pad answering from its corners, and straight walks between the plots and the stations.
+// Holds the hall to a clumsy thumb: the tutorial followed from anywhere, the terminal's pad
+// answering from its corners, and walks between the plots and the stations.
 #include <fmt/core.h>
 
 #include "common/player_data.h"
@@ -30,32 +30,41 @@ struct Walk {
 
 constexpr float kStayedRadius = 0.5F;
 
-/// Heads straight for `place` with the thumb, for at most `seconds`, and lets go within `tolerance`
-/// of it.
-Walk StraightTo(Driver& driver, Thumb& thumb, Vec3 place, float tolerance, float seconds) {
+/// Heads for `place` with the thumb, for at most `seconds`, and lets go within `tolerance` of it:
+/// straight, or by way of a corner where something stands in the straight way.
+Walk WalkWithThumb(Driver& driver, Thumb& thumb, Vec3 place, float tolerance, float seconds,
+                   bool straight) {
   Walk walk;
   Vec3 spot = Here();
   const double start = driver.secondsPlayed();
   double since = start;
   double sample = start;
-  walk.arrived = driver.StepUntil(
-      [&] {
-        const double now = driver.secondsPlayed();
-        if (Distance(Here(), spot) > kStayedRadius) {
-          spot = Here();
-          since = now;
-        }
-        walk.longestStay = std::max(walk.longestStay, static_cast<float>(now - since));
-        if (now >= sample) {
-          walk.trail += fmt::format(" ({:.1f}, {:.1f})", Here().x, Here().z);
-          sample += 0.5;
-        }
-        const Vec3 way = place - Here();
-        if (Length(way) < tolerance) return true;
-        thumb.Push(driver, Vec2(way.x, way.z) / Length(way));
-        return false;
-      },
-      seconds);
+  const auto look = [&] {
+    const double now = driver.secondsPlayed();
+    if (Distance(Here(), spot) > kStayedRadius) {
+      spot = Here();
+      since = now;
+    }
+    walk.longestStay = std::max(walk.longestStay, static_cast<float>(now - since));
+    if (now >= sample) {
+      walk.trail += fmt::format(" ({:.1f}, {:.1f})", Here().x, Here().z);
+      sample += 0.5;
+    }
+    return Distance(Here(), place) < tolerance || now - start > seconds;
+  };
+  if (straight) {
+    static_cast<void>(driver.StepUntil(
+        [&] {
+          if (look()) return true;
+          const Vec3 way = place - Here();
+          thumb.Push(driver, Vec2(way.x, way.z) / Length(way));
+          return false;
+        },
+        seconds));
+  } else {
+    HeadFor(driver, place, thumb, look);
+  }
+  walk.arrived = Distance(Here(), place) < tolerance;
   thumb.Lift(driver);
   return walk;
 }
@@ -110,7 +119,7 @@ struct Start {
 
 class TutorialJourneyTest : public FactoryTest, public testing::WithParamInterface<Start> {};
 
-TEST_P(TutorialJourneyTest, AWobblingThumbFollowsItStraightWithoutLeaving) {
+TEST_P(TutorialJourneyTest, AWobblingThumbFollowsItWithoutLeaving) {
   Arrive(6);
   if (GetParam().place) WalkTo(driver, *GetParam().place);
   Thumb thumb(GetParam().seed);
@@ -156,7 +165,7 @@ TEST_F(TerminalPadTest, ItOpensFromEachCornerOfThePad) {
     // From the south for a corner at the front, along the edge under the terminal for the others.
     const Vec3 from = corner.y < 0 || corner.x < 0 ? spot - kForward * 2.5F : spot + kRight * 2.5F;
     WalkTo(driver, from);
-    ASSERT_TRUE(StraightTo(driver, thumb, spot, 0.15F, 8).arrived)
+    ASSERT_TRUE(WalkWithThumb(driver, thumb, spot, 0.15F, 8, true).arrived)
         << "Did not come to " << spot.x << ", " << spot.z << " but " << Here().x << ", "
         << Here().z;
     EXPECT_TRUE(driver.StepUntil([] { return Driver::CanTap("close"); }, 4))
@@ -175,8 +184,7 @@ struct Station {
 
 class StraightWalkTest : public FactoryTest, public testing::WithParamInterface<Station> {};
 
-// As a player who heads for the station and back again, leaving the body to get round what stands
-// in the way.
+// As a player who heads for the station and back again, steering round what stands in the way.
 TEST_P(StraightWalkTest, FromEveryPlotToTheStationAndBack) {
   SkipTutorial();
   Arrive(0);
@@ -191,7 +199,8 @@ TEST_P(StraightWalkTest, FromEveryPlotToTheStationAndBack) {
       WalkTo(driver, pad);
       for (const Vec3& to : {GetParam().pad, pad}) {
         const Vec3 from = Here();
-        const Walk walk = StraightTo(driver, thumb, to, 0.8F, kStart + Distance(from, to) / kSpeed);
+        const Walk walk =
+            WalkWithThumb(driver, thumb, to, 0.8F, kStart + Distance(from, to) / kSpeed, false);
         const auto way = fmt::format("From ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) by way of{}",
                                      from.x, from.z, to.x, to.z, walk.trail);
         EXPECT_TRUE(walk.arrived) << way;

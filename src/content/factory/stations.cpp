@@ -25,6 +25,10 @@ using namespace paint;
 using namespace plan;
 
 constexpr Vec2 kTerminalSize{2, 1.4F};
+/// The way out's trigger, from the hall outwards, and how far its hall side lies behind the west
+/// wall's face.
+constexpr float kExitDepth = 1.4F;
+constexpr float kExitInset = 0.1F;
 
 Vec2 PadOf(Vec3 station) { return {station.x + kStationPad.x, station.z + kStationPad.z}; }
 
@@ -139,7 +143,11 @@ Stations AddStations(GameObject& root, const std::vector<int>& distributorCapaci
 
   GameObject& exit = root.AddChild("Exit", kExit);
   AddModelPart(exit, "exit lamps", {}, Shadows::None, ModelExit);
-  exit.Add<BoxCollider>({.size = {1.4F, 2, kDoorWidth}, .center = kUp, .isTrigger = true});
+  // The way out begins in the doorway, behind the wall's face: a creature pressed against the wall
+  // beside it stays in the hall, although the player's trigger reaches a little past its head.
+  const float exitMiddle = kWest - kExitInset - kExitDepth / 2 - kExit.x;
+  exit.Add<BoxCollider>(
+      {.size = {kExitDepth, 2, kDoorWidth}, .center = {exitMiddle, 1, 0}, .isTrigger = true});
 
   return {.generator = AddFoodGenerator(root.AddChild("Food generator", kGenerator)),
           .distributor = distributor,

@@ -91,12 +91,15 @@ TEST_P(WallPressTest, PressedIntoTheWallBesideTheExitItStaysInside) {
   constexpr float kPress = 4;  ///< Seconds.
   for (const float side : {1.0F, -1.0F}) {
     // South of the door, the floor by the wall ends at the first workshop's corner.
-    const auto beside = side > 0 ? std::vector<float>{1, 2, 3, 4, 5} : std::vector<float>{1, 1.5F};
+    const auto beside =
+        side > 0 ? std::vector<float>{0.6F, 1, 2, 3, 4, 5} : std::vector<float>{0.6F, 1, 1.5F};
     for (const float off : beside) {
       // A slight lean pushes as good as straight. The last is a thumb that wobbles about a lean: it
-      // leans away all the while.
-      for (const auto& thumbHeld :
-           {std::pair(0.0F, 0.0F), {15.0F, 0.0F}, {30.0F, 0.0F}, {40.0F, 12.0F}}) {
+      // leans away all the while. Right by the jamb, where a lean may slip the head round its
+      // corner, only a straight push, which must not reach the way out past the wall's face.
+      std::vector<std::pair<float, float>> thumbs{{0.0F, 0.0F}};
+      if (off >= 1) thumbs.insert(thumbs.end(), {{15.0F, 0.0F}, {30.0F, 0.0F}, {40.0F, 12.0F}});
+      for (const auto& thumbHeld : thumbs) {
         const float lean = thumbHeld.first;
         const float wobble = thumbHeld.second;
         const float degrees = 180 - side * lean;

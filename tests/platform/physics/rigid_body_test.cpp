@@ -80,6 +80,16 @@ TEST_F(RigidBodyTest, UprightPartsSettleFlatOnRockAndOnEachOther) {
   EXPECT_GT(bottom(upper), 0.35F);  // On the lower one, not through it.
 }
 
+// Seen along z the two are one square, so only their faces across z can keep them apart.
+TEST_F(RigidBodyTest, AnUprightBoxFreeAlongZMeetsAFaceAcrossZ) {
+  AddBox("fixed", {}, {});
+  GameObject& box = AddBox("free", {0, 0, 3}, {}).gameObject();
+  auto& body = box.Add<RigidBody>({.useGravity = false, .lockRotation = {.x = true, .y = true}});
+  body.SetVelocity({0, 0, -4});
+  RunSeconds(1);
+  EXPECT_THAT(body.position(), IsNear(Vec3(0, 0, 1), 0.02F));
+}
+
 TEST_F(RigidBodyTest, InterpolatedObjectMovesEvenlyBetweenSteps) {
   RigidBody& ball = AddBall("ball", {}, {.useGravity = false, .interpolate = true});
   ball.SetVelocity({6, 0, 0});

@@ -63,7 +63,7 @@ TEST_F(RopeTest, CatchesOnAThinPostWhenSweptFast) {
   RigidBody& top = AddBall("top", {-1, 2, 0}, kKinematic);
   RigidBody& bottom = AddBall("bottom", {-1, -2, 0}, kKinematic);
   Rope& rope = Tie(top, bottom, 4);
-  for (int step = 1; step <= 10; ++step) {  // 0.3 a step, as far as a particle lies from it.
+  for (int step = 1; step <= 10; ++step) {  // 0.3 a step: the post and a particle each side.
     top.MovePosition({-1 + 0.3F * static_cast<float>(step), 2, 0});
     bottom.MovePosition({-1 + 0.3F * static_cast<float>(step), -2, 0});
     RunSteps();

@@ -30,8 +30,8 @@ bool Inside(const std::vector<Vec2>& piece, Vec2 point, bool edges = false) {
 bool InsideOutline(const std::vector<Vec2>& outline, Vec2 point) {
   bool inside = false;
   for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-    const Vec2 a = outline[i];
-    const Vec2 b = outline[j];
+    const Vec2& a = outline[i];
+    const Vec2& b = outline[j];
     if ((a.y > point.y) != (b.y > point.y) &&
         point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) {
       inside = !inside;
@@ -171,12 +171,12 @@ class RandomOutlines {
   static bool KeepsClear(const std::vector<Vec2>& outline) {
     const std::size_t count = outline.size();
     for (std::size_t i = 0; i < count; ++i) {
-      const Vec2 a = outline[i];
-      const Vec2 b = outline[(i + 1) % count];
+      const Vec2& a = outline[i];
+      const Vec2& b = outline[(i + 1) % count];
       if (Distance(a, b) < kClearance) return false;
       for (std::size_t j = i + 1; j < count; ++j) {
-        const Vec2 c = outline[j];
-        const Vec2 d = outline[(j + 1) % count];
+        const Vec2& c = outline[j];
+        const Vec2& d = outline[(j + 1) % count];
         float nearest = 0;
         if ((i + 1) % count == j) {
           nearest = std::min(DistanceToSegment(d, a, b), DistanceToSegment(a, c, d));
@@ -199,9 +199,9 @@ class RandomOutlines {
     const float shortest = offLine < kTolerance / 4 ? 2.5F * kTolerance : kClearance;
     std::vector<Vec2> loose;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-      const Vec2 corner = outline[i];
-      const Vec2 next = outline[(i + 1) % outline.size()];
-      const Vec2 previous = outline[(i + outline.size() - 1) % outline.size()];
+      const Vec2& corner = outline[i];
+      const Vec2& next = outline[(i + 1) % outline.size()];
+      const Vec2& previous = outline[(i + outline.size() - 1) % outline.size()];
       if (_random.Whole(0, 3) == 0) {
         // Short edges into the corner and out of it, the corner itself kept or cut.
         const auto near = [&](Vec2 towards) {
@@ -248,9 +248,9 @@ std::string FaultOf(const std::vector<Vec2>& outline, const ConvexPartition& par
     area += SignedArea(piece);
     if (SignedArea(piece) < kTolerance * kTolerance / 4) return "a piece of next to no area";
     for (std::size_t i = 0; i < piece.size(); ++i) {
-      const Vec2 a = piece[i];
-      const Vec2 b = piece[(i + 1) % piece.size()];
-      const Vec2 c = piece[(i + 2) % piece.size()];
+      const Vec2& a = piece[i];
+      const Vec2& b = piece[(i + 1) % piece.size()];
+      const Vec2& c = piece[(i + 2) % piece.size()];
       if ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) <= 0) return "a piece not convex";
       if (std::find(outline.begin(), outline.end(), a) == outline.end()) {
         return "a corner not of the outline";
@@ -379,9 +379,9 @@ TEST(PolygonTest, PartitionsASimplePolygonIntoFewConvexPiecesThatCoverIt) {
     for (const std::vector<Vec2>& piece : partition.pieces) {
       area += SignedArea(piece);
       for (std::size_t i = 0; i < piece.size(); ++i) {
-        const Vec2 a = piece[i];
-        const Vec2 b = piece[(i + 1) % piece.size()];
-        const Vec2 c = piece[(i + 2) % piece.size()];
+        const Vec2& a = piece[i];
+        const Vec2& b = piece[(i + 1) % piece.size()];
+        const Vec2& c = piece[(i + 2) % piece.size()];
         EXPECT_GT((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x), 0) << "convex";
         EXPECT_NE(std::find(outline.begin(), outline.end(), a), outline.end()) << "a corner";
       }

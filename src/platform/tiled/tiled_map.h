@@ -46,8 +46,8 @@ struct TiledObject {
 
 struct TiledMap {
   std::string fileName;
-  Vec2Int size;  ///< In tiles.
-  Vec2 tilePixels{32, 32};
+  Vec2Int size;             ///< In tiles.
+  Vec2 tilePixels{32, 32};  ///< The size of a tile in the file.
   std::vector<TiledObject> objects;
 
   /// Where a point lies as the editor shows it: in pixels, from the top left, y down.

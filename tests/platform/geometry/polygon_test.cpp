@@ -168,12 +168,18 @@ class RandomOutlines {
   }
 
   /// Edges that are not neighbours keep apart, and so do a corner and the far end of a neighbour.
+  /// No corner is sharper than 15 degrees, so that a corner drawn on an edge near its end keeps
+  /// clear of the next edge too.
   static bool KeepsClear(const std::vector<Vec2>& outline) {
     const std::size_t count = outline.size();
     for (std::size_t i = 0; i < count; ++i) {
       const Vec2& a = outline[i];
       const Vec2& b = outline[(i + 1) % count];
-      if (Distance(a, b) < kClearance) return false;
+      const Vec2& after = outline[(i + 2) % count];
+      if (Distance(a, b) < kClearance ||
+          glm::dot(Normalized(a - b), Normalized(after - b)) > std::cos(15 * kDegToRad)) {
+        return false;
+      }
       for (std::size_t j = i + 1; j < count; ++j) {
         const Vec2& c = outline[j];
         const Vec2& d = outline[(j + 1) % count];
@@ -195,8 +201,8 @@ class RandomOutlines {
   /// Draws each edge in one or several, and each corner alone or in a cluster.
   std::vector<Vec2> Loosened(const std::vector<Vec2>& outline) {
     const float offLine = std::array{0.0F, 0.002F, kTolerance / 2}[_random.Whole(0, 2)];
-    // Parts a little longer than the tolerance where they lie close to the line.
-    const float shortest = offLine < kTolerance / 4 ? 2.5F * kTolerance : kClearance;
+    // Parts about as long as the tolerance where they lie close to the line.
+    const float shortest = offLine < kTolerance / 4 ? 1.2F * kTolerance : kClearance;
     std::vector<Vec2> loose;
     for (std::size_t i = 0; i < outline.size(); ++i) {
       const Vec2& corner = outline[i];
@@ -213,14 +219,18 @@ class RandomOutlines {
       } else {
         loose.push_back(corner);
       }
-      const int most = std::clamp(static_cast<int>(Distance(corner, next) / shortest), 2, 12);
-      const int parts = _random.Whole(0, 1) == 0 ? 1 : _random.Whole(2, most);
-      const Vec2 across = Normalized(Vec2(corner.y - next.y, next.x - corner.x));
-      for (int part = 1; part < parts; ++part) {
-        const float along =
-            (static_cast<float>(part) + _random.Uniform(-0.2F, 0.2F)) / static_cast<float>(parts);
-        loose.push_back(glm::mix(corner, next, along) +
-                        across * _random.Uniform(-offLine, offLine));
+      // Extra corners in the middle of the edge, clear of the edges at its ends.
+      const float length = Distance(corner, next);
+      const float middle = length - 2 * kClearance;
+      if (middle < shortest || _random.Whole(0, 1) == 0) continue;
+      const int extra = _random.Whole(1, std::min(12, static_cast<int>(middle / shortest)));
+      const Vec2 along = (next - corner) / length;
+      const Vec2 across(-along.y, along.x);
+      for (int k = 0; k < extra; ++k) {
+        const float at = kClearance + middle *
+                                          (static_cast<float>(k) + _random.Uniform(0.3F, 0.7F)) /
+                                          static_cast<float>(extra);
+        loose.push_back(corner + along * at + across * _random.Uniform(-offLine, offLine));
       }
     }
     return loose;

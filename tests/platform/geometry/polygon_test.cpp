@@ -5,6 +5,8 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

@@ -57,7 +57,7 @@ class Reader {
   }
 
   /// A polygon of any shape comes in convex pieces.
-  static std::vector<ConvexShape> WallShapes(const LevelObject& object) {
+  std::vector<ConvexShape> WallShapes(const LevelObject& object) const {
     const TiledObject& source = object.source();
     if (source.shape != TiledShape::Polygon) {
       object.ExpectShape(TiledShape::Rectangle);
@@ -68,8 +68,14 @@ class Reader {
     }
     ConvexPartition partition = PartitionIntoConvex(source.points, kWallTouching);
     if (partition.fault == PolygonFault::NoArea) object.Fail("the polygon has no area");
-    if (partition.fault == PolygonFault::Crossing)
-      object.Fail("the polygon's edges cross or touch");
+    if (partition.fault == PolygonFault::Crossing) {
+      std::string problem = "the polygon's edges cross or touch";
+      if (partition.corner >= 0) {
+        const Vec2 pixels = _map.Pixels(source.points[static_cast<std::size_t>(partition.corner)]);
+        problem += fmt::format(" near its corner at ({}, {}) px", pixels.x, pixels.y);
+      }
+      object.Fail(problem);
+    }
     return std::move(partition.pieces);
   }
 

@@ -53,46 +53,70 @@ bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
          side(Turn(c, d, a)) * side(Turn(c, d, b)) < 0;
 }
 
-/// Merges repeated corners and drops those on a straight edge.
-std::vector<Vec2> Tidied(std::span<const Vec2> outline, float tolerance) {
+/// The outline with the corners left out that its shape does without: those that lie within
+/// `tolerance` of the line between their neighbours, repeated corners among them. A corner goes
+/// only while every corner dropped since the last one kept stays that near the new edge, so the
+/// tidy outline never strays farther than `tolerance` from the one drawn, however many small steps
+/// a straight or a gentle curve is drawn in. Each corner comes with its place in `outline`.
+struct Tidy {
   std::vector<Vec2> corners;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    if (Distance(outline[i], outline[(i + 1) % outline.size()]) > tolerance) {
-      corners.push_back(outline[i]);
+  std::vector<int> places;
+};
+
+Tidy Tidied(std::span<const Vec2> outline, float tolerance) {
+  const auto size = static_cast<int>(outline.size());
+  std::vector<int> kept(outline.size());
+  std::iota(kept.begin(), kept.end(), 0);
+  // Whether every corner drawn strictly between `from` and `to` lies near their edge.
+  const auto spans = [&](int from, int to) {
+    for (int i = (from + 1) % size; i != to; i = (i + 1) % size) {
+      if (DistanceToSegment(outline[i], outline[from], outline[to]) >= tolerance) return false;
     }
-  }
-  for (bool dropped = true; dropped && corners.size() >= 3;) {
+    return true;
+  };
+  for (bool dropped = true; dropped && kept.size() > 3;) {
     dropped = false;
-    for (std::size_t i = 0; i < corners.size() && corners.size() >= 3; ++i) {
-      const std::size_t count = corners.size();
-      const Vec2 before = corners[(i + count - 1) % count];
-      const Vec2 after = corners[(i + 1) % count];
-      const bool onward = glm::dot(corners[i] - before, after - corners[i]) > 0;
-      if (onward && std::abs(TurnSine(before, corners[i], after)) < kStraight) {
-        corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < kept.size() && kept.size() > 3; ++i) {
+      const std::size_t count = kept.size();
+      if (spans(kept[(i + count - 1) % count], kept[(i + 1) % count])) {
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
         dropped = true;
       }
     }
   }
-  return corners;
+  Tidy tidy{.places = std::move(kept)};
+  for (const int place : tidy.places) tidy.corners.push_back(outline[place]);
+  return tidy;
 }
 
-/// Whether two edges cross or come closer than `tolerance`. Neighbours only may not fold back.
-bool EdgesMeet(const std::vector<Vec2>& outline, std::size_t i, std::size_t j, float tolerance) {
+/// Of the two edges from corners `i` and `j`, the corner that lies nearest the other edge, if they
+/// cross or come closer than `tolerance`. Neighbours only may not fold back.
+std::optional<std::size_t> Meeting(const std::vector<Vec2>& outline, std::size_t i, std::size_t j,
+                                   float tolerance) {
   const std::size_t count = outline.size();
+  const std::size_t afterI = (i + 1) % count;
+  const std::size_t afterJ = (j + 1) % count;
   const Vec2& a = outline[i];
-  const Vec2& b = outline[(i + 1) % count];
+  const Vec2& b = outline[afterI];
   const Vec2& c = outline[j];
-  const Vec2& d = outline[(j + 1) % count];
-  if ((i + 1) % count == j) {
-    return glm::dot(d - b, a - b) > 0 && DistanceToSegment(d, a, b) < tolerance;
+  const Vec2& d = outline[afterJ];
+  if (afterI == j) {
+    if (glm::dot(d - b, a - b) > 0 && DistanceToSegment(d, a, b) < tolerance) return afterJ;
+    return std::nullopt;
   }
-  if ((j + 1) % count == i) {
-    return glm::dot(b - a, c - a) > 0 && DistanceToSegment(b, c, d) < tolerance;
+  if (afterJ == i) {
+    if (glm::dot(b - a, c - a) > 0 && DistanceToSegment(b, c, d) < tolerance) return afterI;
+    return std::nullopt;
   }
-  return SegmentsCross(a, b, c, d) ||
-         std::min({DistanceToSegment(a, c, d), DistanceToSegment(b, c, d),
-                   DistanceToSegment(c, a, b), DistanceToSegment(d, a, b)}) < tolerance;
+  const std::array<std::pair<float, std::size_t>, 4> distances{{
+      {DistanceToSegment(a, c, d), i},
+      {DistanceToSegment(b, c, d), afterI},
+      {DistanceToSegment(c, a, b), j},
+      {DistanceToSegment(d, a, b), afterJ},
+  }};
+  const auto& [nearest, corner] = *std::min_element(distances.begin(), distances.end());
+  if (SegmentsCross(a, b, c, d) || nearest < tolerance) return corner;
+  return std::nullopt;
 }
 
 /// Whether all corners lie within `tolerance` of one line.
@@ -110,18 +134,22 @@ bool IsFlat(const std::vector<Vec2>& outline, float tolerance) {
   });
 }
 
-bool IsSimple(const std::vector<Vec2>& outline, float tolerance) {
+/// The corner where two edges cross or touch, if any do.
+std::optional<std::size_t> FirstMeeting(const std::vector<Vec2>& outline, float tolerance) {
   for (std::size_t i = 0; i < outline.size(); ++i) {
     for (std::size_t j = i + 1; j < outline.size(); ++j) {
-      if (EdgesMeet(outline, i, j, tolerance)) return false;
+      if (const std::optional<std::size_t> corner = Meeting(outline, i, j, tolerance)) {
+        return corner;
+      }
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 /// Cuts off the roundest ear each time, so that few slivers are left to stand alone. Cutting one
-/// off changes whether its neighbours are ears, and hardly ever whether another is. Nothing if
-/// there is none, which a simple outline always has.
+/// off changes whether its neighbours are ears and no other: the corner it takes away was a
+/// convex one, which cannot lie in the way of a far ear. Nothing if there is none, which a simple
+/// outline always has.
 std::optional<std::vector<std::vector<int>>> ClipEars(const std::vector<Vec2>& outline) {
   std::vector<int> left(outline.size());
   std::iota(left.begin(), left.end(), 0);
@@ -144,13 +172,8 @@ std::optional<std::vector<std::vector<int>>> ClipEars(const std::vector<Vec2>& o
   };
   std::vector<std::vector<int>> triangles;
   while (left.size() > 3) {
-    std::size_t best = roundest();
-    if (roundness[left[best]] < 0) {
-      // A corner that lay on the edge of a far ear may have kept it from being one.
-      for (std::size_t at = 0; at < left.size(); ++at) judge(at);
-      best = roundest();
-      if (roundness[left[best]] < 0) return std::nullopt;
-    }
+    const std::size_t best = roundest();
+    if (roundness[left[best]] < 0) return std::nullopt;
     const std::size_t count = left.size();
     triangles.push_back({left[(best + count - 1) % count], left[best], left[(best + 1) % count]});
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
@@ -182,6 +205,66 @@ bool IsConvexAt(const std::vector<Vec2>& outline, const std::vector<int>& piece,
   const std::size_t count = piece.size();
   return TurnSine(outline[piece[(at + count - 1) % count]], outline[piece[at]],
                   outline[piece[(at + 1) % count]]) > kStraight;
+}
+
+/// How thin a triangle is: its least height.
+float Width(Vec2 a, Vec2 b, Vec2 c) {
+  const float longest = std::max({Distance(a, b), Distance(b, c), Distance(c, a)});
+  return longest > 0 ? std::abs(Turn(a, b, c)) / longest : 0;
+}
+
+/// Clipping ears can leave slivers of next to no area where corners that are not neighbours lie
+/// almost in a line, as along the foot of a row of teeth. Each turn of the diagonal between a
+/// sliver, thinner than a quarter of `tolerance`, and its neighbour that leaves the thinner of the
+/// two less thin is made, until none is left, which takes a fan of slivers apart from its end.
+void MendSlivers(const std::vector<Vec2>& outline, std::vector<std::vector<int>>& triangles,
+                 float tolerance) {
+  std::map<std::pair<int, int>, std::size_t> owner;
+  const auto own = [&](std::size_t i) {
+    for (std::size_t at = 0; at < 3; ++at) {
+      owner[{triangles[i][at], triangles[i][(at + 1) % 3]}] = i;
+    }
+  };
+  for (std::size_t i = 0; i < triangles.size(); ++i) own(i);
+  const auto width = [&](int a, int b, int c) { return Width(outline[a], outline[b], outline[c]); };
+  const float thin = tolerance / 4;
+
+  // Each turn makes the thinner of two thicker, so this ends; the bound is against rounding.
+  std::size_t turns = 0;
+  for (bool turned = true; turned && turns < 4 * triangles.size();) {
+    turned = false;
+    for (std::size_t first = 0; first < triangles.size(); ++first) {
+      const std::vector<int>& triangle = triangles[first];
+      if (width(triangle[0], triangle[1], triangle[2]) >= thin) continue;
+      for (std::size_t at = 0; at < 3; ++at) {
+        // `first` runs a, b, c and the other b, a, d.
+        const int a = triangles[first][at];
+        const int b = triangles[first][(at + 1) % 3];
+        const int c = triangles[first][(at + 2) % 3];
+        const auto across = owner.find({b, a});
+        if (across == owner.end()) continue;
+        const std::size_t second = across->second;
+        const std::vector<int>& other = triangles[second];
+        const int d = *std::find_if(other.begin(), other.end(),
+                                    [&](int corner) { return corner != a && corner != b; });
+        // Unless the four make a convex piece, the other diagonal lies outside it.
+        if (Turn(outline[c], outline[a], outline[d]) <= 0 ||
+            Turn(outline[d], outline[b], outline[c]) <= 0 ||
+            std::min(width(a, d, c), width(d, b, c)) <= std::min(width(a, b, c), width(b, a, d))) {
+          continue;
+        }
+        owner.erase({a, b});
+        owner.erase({b, a});
+        triangles[first] = {a, d, c};
+        triangles[second] = {d, b, c};
+        own(first);
+        own(second);
+        turned = true;
+        ++turns;
+        break;
+      }
+    }
+  }
 }
 
 /// Removes diagonals, the longest first, wherever the two pieces beside one make a convex piece.
@@ -270,27 +353,25 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& outline) {
 }
 
 ConvexPartition PartitionIntoConvex(std::span<const Vec2> outline, float tolerance) {
-  std::vector<Vec2> corners = Tidied(outline, tolerance);
+  Tidy tidy = Tidied(outline, tolerance);
+  std::vector<Vec2>& corners = tidy.corners;
   if (corners.size() < 3 || IsFlat(corners, tolerance)) return {.fault = PolygonFault::NoArea};
-  if (!IsSimple(corners, tolerance)) return {.fault = PolygonFault::Crossing};
+  if (const std::optional<std::size_t> corner = FirstMeeting(corners, tolerance)) {
+    return {.fault = PolygonFault::Crossing, .corner = tidy.places[*corner]};
+  }
   const float area = SignedArea(corners);
   if (std::abs(area) < tolerance * tolerance) return {.fault = PolygonFault::NoArea};
   if (area < 0) std::reverse(corners.begin(), corners.end());
 
-  const std::optional<std::vector<std::vector<int>>> triangles = ClipEars(corners);
+  std::optional<std::vector<std::vector<int>>> triangles = ClipEars(corners);
   if (!triangles) return {.fault = PolygonFault::Crossing};
+  MendSlivers(corners, *triangles, tolerance);
   ConvexPartition partition;
-  float covered = 0;
   for (const std::vector<int>& indices : MergeAcrossDiagonals(corners, *triangles)) {
     std::vector<Vec2>& piece = partition.pieces.emplace_back();
     for (const int index : indices) piece.push_back(corners[index]);
-    covered += SignedArea(piece);
     // Rounding could only spoil an outline that all but touches itself.
     if (!IsConvex(piece)) return {.fault = PolygonFault::Crossing};
-  }
-  constexpr float kRounding = 1e-4F;
-  if (std::abs(covered - std::abs(area)) > kRounding * std::abs(area)) {
-    return {.fault = PolygonFault::Crossing};
   }
   return partition;
 }

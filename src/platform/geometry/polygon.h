@@ -20,16 +20,20 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& outline);
 enum class PolygonFault { None, NoArea, Crossing };
 
 struct ConvexPartition {
-  /// Each anticlockwise, with no corner on a straight edge. They meet edge to edge, corner to
-  /// corner, and cover the polygon exactly.
+  /// Each anticlockwise and convex, its corners corners of the outline. They meet edge to edge,
+  /// corner to corner, and cover the outline with its dropped corners left out.
   std::vector<std::vector<Vec2>> pieces;
   PolygonFault fault = PolygonFault::None;
+  /// Of the outline as given, where its edges cross or touch: the end of one of them that lies
+  /// nearest the other. -1 if that is not the fault, or rounding hid where it is.
+  int corner = -1;
 };
 
 /// Splits a simple polygon, wound either way, into few convex pieces: a convex one comes back
-/// whole. Corners closer than `tolerance` are taken as one and those on a straight edge are
-/// dropped; edges that come closer than that cross. Nothing but the fault for an outline whose
-/// edges cross or touch, or that has no area.
+/// whole. A corner that lies within `tolerance` of the line between its neighbours is dropped, so
+/// long as what is left stays that near the outline as given: this takes repeated corners, and
+/// straight or gently bent runs drawn in many steps. Edges that come closer than `tolerance` touch.
+/// Nothing but the fault for an outline whose edges cross or touch, or that has no area.
 ConvexPartition PartitionIntoConvex(std::span<const Vec2> outline, float tolerance);
 
 }  // namespace clamber

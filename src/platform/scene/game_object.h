@@ -2,6 +2,7 @@
 // owns its children; everything else holds a Ref. scene.h creates and destroys them.
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -166,10 +167,14 @@ class GameObject final : public Object {
   template <class T>
   static T* As(Component& component) {
     if constexpr (std::is_final_v<T>) {
-      // Nothing derives from T, so only T itself will do. The game is linked statically, so each
-      // type has one type_info, and comparing their addresses spares the name comparisons of a
-      // failed dynamic_cast, which are a good part of a frame.
-      return &typeid(component) == &typeid(T) ? static_cast<T*>(&component) : nullptr;
+      // Nothing derives from T, so only T itself will do. Comparing the addresses of type_infos
+      // spares the name comparisons of a failed dynamic_cast, which are a good part of a frame.
+      // That relies on one type_info a type, as in a game linked statically into one program: a
+      // type built into a shared library of hidden symbols, or a plugin, would have its own, and
+      // be found nowhere. Debug builds check it.
+      T* const found = &typeid(component) == &typeid(T) ? static_cast<T*>(&component) : nullptr;
+      assert(found == dynamic_cast<T*>(&component) && "a type has two type_infos");
+      return found;
     } else {
       return dynamic_cast<T*>(&component);
     }

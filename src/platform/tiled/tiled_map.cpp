@@ -22,6 +22,10 @@ std::string TiledObject::Describe() const {
   return text;
 }
 
+Vec2 TiledMap::Pixels(Vec2 point) const {
+  return Vec2(point.x, static_cast<float>(size.y) - point.y) * tilePixels;
+}
+
 const TiledObject* TiledMap::FindObject(int id) const {
   for (const TiledObject& object : objects) {
     if (object.id == id) return &object;

@@ -46,8 +46,12 @@ struct TiledObject {
 
 struct TiledMap {
   std::string fileName;
-  Vec2Int size;  ///< In tiles.
+  Vec2Int size;             ///< In tiles.
+  Vec2 tilePixels{32, 32};  ///< The size of a tile in the file.
   std::vector<TiledObject> objects;
+
+  /// Where a point lies as the editor shows it: in pixels, from the top left, y down.
+  [[nodiscard]] Vec2 Pixels(Vec2 point) const;
 
   /// Null if no object has that id.
   [[nodiscard]] const TiledObject* FindObject(int id) const;

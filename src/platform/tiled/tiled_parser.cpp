@@ -35,7 +35,7 @@ class Parser {
       Fail("the map must be orthogonal");
     }
     _map.size = {Count(root, "width"), Count(root, "height")};
-    _tileSize = {Count(root, "tilewidth"), Count(root, "tileheight")};
+    _map.tilePixels = {Count(root, "tilewidth"), Count(root, "tileheight")};
 
     ReadLayers(root, {}, 0);
     CheckReferences();
@@ -72,7 +72,7 @@ class Parser {
   }
 
   [[nodiscard]] Vec2 ToWorld(Vec2 pixels) const {
-    const Vec2 tiles = pixels / _tileSize;
+    const Vec2 tiles = pixels / _map.tilePixels;
     return {tiles.x, static_cast<float>(_map.size.y) - tiles.y};
   }
 
@@ -128,7 +128,7 @@ class Parser {
     } else if (!node.child("point") && size != Vec2(0)) {
       object.shape = node.child("ellipse") ? TiledShape::Ellipse : TiledShape::Rectangle;
       object.position = place(size / 2.0F);
-      object.size = size / _tileSize;
+      object.size = size / _map.tilePixels;
     }
   }
 
@@ -178,7 +178,6 @@ class Parser {
   }
 
   TiledMap _map;
-  Vec2 _tileSize;
   std::optional<TiledObject> _object;  ///< The one being read, which a failure names.
   std::unordered_set<int> _ids;
 };

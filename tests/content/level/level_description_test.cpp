@@ -71,8 +71,9 @@ TEST(LevelDescriptionTest, RefusesAnUnsoundLevelNamingTheObject) {
       {ends + Box(7, "coin"), "7 (coin): expected a point"},
       {ends + R"(<object id="7" type="wall" width="32"/>)", "7 (wall): the rectangle has no area"},
       {ends + R"(<object id="7" type="wall" width="9e8" height="9"/>)", "7 (wall): it reaches too"},
-      {ends + R"(<object id="7" type="ice"><polygon points="0,0 99,99 99,0 0,99"/></object>)",
-       "a.tmx: object 7 (ice): the polygon's edges cross or touch"},
+      {ends +
+           R"(<object id="7" type="ice" x="10" y="20"><polygon points="0,0 99,99 99,0 0,99"/></object>)",
+       "a.tmx: object 7 (ice): the polygon's edges cross or touch near its corner at (10, 20) px"},
       {ends + R"(<object id="7" type="wall"><polygon points="0,0 32,32 64,64"/></object>)",
        "a.tmx: object 7 (wall): the polygon has no area"},
       {ends + R"(<object id="7" type="lava" width="64" height="64" rotation="5"/>)",

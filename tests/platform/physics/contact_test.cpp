@@ -167,5 +167,55 @@ TEST_F(ContactTest, IgnoredCollidersAndLayersPassThrough) {
   EXPECT_LT(ghost.position().y, -3);
 }
 
+// What the solver makes contact points for: a pair up to 0.02 apart, a sphere up to 0.03, two boxes
+// that are not upright parts only while they overlap.
+TEST_F(ContactTest, SolidsTouchWhereTheSolverHasContactPointsForThem) {
+  constexpr RigidBody::Config kFree{.useGravity = false};
+  constexpr RigidBody::Config kUpright{
+      .useGravity = false, .lockPosition = {.z = true}, .lockRotation = {.x = true, .y = true}};
+  const std::vector<Vec3> hull = {{-5, -0.5F, -1}, {5, -0.5F, -1}, {5, 0.5F, -1}, {-5, 0.5F, -1},
+                                  {-5, -0.5F, 1},  {5, -0.5F, 1},  {5, 0.5F, 1},  {-5, 0.5F, 1}};
+  const struct {
+    const char* what;
+    bool sphere;
+    RigidBody::Config body;
+    bool onHull;  ///< Grown by 0.01 all round, as Bullet grows a hull.
+    float gap;
+    bool touches;
+  } cases[] = {
+      {"a box on a box", false, kFree, false, 0, true},
+      {"a box a hair above a box", false, kFree, false, 0.001F, false},
+      {"a box above a hull", false, kFree, true, 0.029F, true},
+      {"a box farther above a hull", false, kFree, true, 0.031F, false},
+      {"an upright box above a box", false, kUpright, false, 0.019F, true},
+      {"an upright box farther above a box", false, kUpright, false, 0.021F, false},
+      {"an upright box above a hull", false, kUpright, true, 0.029F, true},
+      {"a sphere above a box", true, kFree, false, 0.029F, true},
+      {"a sphere farther above a box", true, kFree, false, 0.031F, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    GameObject& floor = CreateObject("floor", {0, -0.5F, 0});
+    if (test.onHull) {
+      floor.Add<ConvexCollider>({.points = hull});
+    } else {
+      floor.Add<BoxCollider>({.size = {10, 1, 2}});
+    }
+    GameObject& body = CreateObject("body", {0, 0.5F + test.gap, 0});
+    if (test.sphere) {
+      body.Add<SphereCollider>();
+    } else {
+      body.Add<BoxCollider>();
+    }
+    body.Add<RigidBody>(test.body);
+    Record(floor.Get<Collider>());
+    const Lines lines = LinesOfSteps(2);
+    EXPECT_EQ(!lines.empty(), test.touches) << testing::PrintToString(lines);
+    DestroyImmediately(body);
+    DestroyImmediately(floor);
+    LinesOfSteps();
+  }
+}
+
 }  // namespace
 }  // namespace clamber

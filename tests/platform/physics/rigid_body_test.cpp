@@ -80,6 +80,31 @@ TEST_F(RigidBodyTest, UprightPartsSettleFlatOnRockAndOnEachOther) {
   EXPECT_GT(bottom(upper), 0.35F);  // On the lower one, not through it.
 }
 
+// Contact points only where the two outlines meet: a part that hangs more than half over the edge
+// of a pillar must tip off it, whichever side it hangs over.
+TEST_F(RigidBodyTest, AnUprightPartTipsOffAPillarItHangsOver) {
+  AddBox("pillar", {0, -1, 0}, {.size = {1, 2, 1}});
+  for (const float side : {-1.0F, 1.0F}) {
+    SCOPED_TRACE(side);
+    GameObject& part = AddBox("part", {side * 1.3F, 0.25F, 0}, {.size = {2, 0.5F, 1}}).gameObject();
+    auto& body =
+        part.Add<RigidBody>({.lockPosition = {.z = true}, .lockRotation = {.x = true, .y = true}});
+    RunSeconds(2);
+    EXPECT_LT(body.position().y, -1);
+    DestroyImmediately(part);
+  }
+}
+
+// Seen along z the two are one square, so only their faces across z can keep them apart.
+TEST_F(RigidBodyTest, AnUprightBoxFreeAlongZMeetsAFaceAcrossZ) {
+  AddBox("fixed", {}, {});
+  GameObject& box = AddBox("free", {0, 0, 3}, {}).gameObject();
+  auto& body = box.Add<RigidBody>({.useGravity = false, .lockRotation = {.x = true, .y = true}});
+  body.SetVelocity({0, 0, -4});
+  RunSeconds(1);
+  EXPECT_THAT(body.position(), IsNear(Vec3(0, 0, 1), 0.02F));
+}
+
 TEST_F(RigidBodyTest, InterpolatedObjectMovesEvenlyBetweenSteps) {
   RigidBody& ball = AddBall("ball", {}, {.useGravity = false, .interpolate = true});
   ball.SetVelocity({6, 0, 0});

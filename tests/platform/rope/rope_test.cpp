@@ -56,6 +56,25 @@ TEST_F(RopeTest, FreeEndWithoutAColliderStaysOutOfObstacles) {
   EXPECT_GT(limb.position().y, 0);
 }
 
+// A particle skips the obstacles it is known to be clear of until it has come that far, so a rope
+// that is swept fast against a thin post must still catch on it rather than pass through.
+TEST_F(RopeTest, CatchesOnAThinPostWhenSweptFast) {
+  AddBox("post", {}, {.size = {0.1F, 10, 2}}).gameObject().SetLayer(kObstacleLayer);
+  RigidBody& top = AddBall("top", {-1, 2, 0}, kKinematic);
+  RigidBody& bottom = AddBall("bottom", {-1, -2, 0}, kKinematic);
+  Rope& rope = Tie(top, bottom, 4);
+  for (int step = 1; step <= 10; ++step) {  // 0.3 a step: the post and a particle each side.
+    top.MovePosition({-1 + 0.3F * static_cast<float>(step), 2, 0});
+    bottom.MovePosition({-1 + 0.3F * static_cast<float>(step), -2, 0});
+    RunSteps();
+  }
+  RunSeconds(1);
+  const std::span<const Vec3> particles = rope.particles();
+  for (const Vec3& particle : particles.subspan(1, particles.size() - 2)) {
+    EXPECT_LT(particle.x, 0);
+  }
+}
+
 TEST_F(RopeTest, SagsAlongTheWorldsOwnGravityOntoObstaclesOnly) {
   world.gameObject().SetRotation(Euler(0, 0, 180));
   AddBox("pane", {0, 0.8F, 0}, {.size = {2, 0.4F, 2}});

@@ -20,19 +20,21 @@ constexpr float kFaceBias = 5e-4F;
 
 using Placed = PrismContact::Placed;
 
-bool CannotTip(const Fixture& fixture) {
+/// Whether contacts can only push it within the plane: it can neither tip nor move along z. Bodies
+/// that are not dynamic go where they are told.
+bool StaysInPlane(const Fixture& fixture) {
   const Body* body = fixture.body();
   if (body == nullptr || !body->isDynamic()) return true;
-  const btVector3& freedom = body->bullet().getAngularFactor();
-  return freedom.x() == 0 && freedom.y() == 0;
+  const btVector3& turns = body->bullet().getAngularFactor();
+  return turns.x() == 0 && turns.y() == 0 && body->bullet().getLinearFactor().z() == 0;
 }
 
-/// False unless the fixture is an upright prism that cannot tip.
+/// False unless the fixture is an upright prism that stays in its plane.
 bool Place(const Fixture& fixture, Placed& placed) {
   const std::optional<Prism> prism = fixture.shape().prism();
   const btTransform& transform = fixture.transform();
   if (!prism || transform.getBasis().getColumn(2).z() < 1 - kUprightTolerance ||
-      !CannotTip(fixture)) {
+      !StaysInPlane(fixture)) {
     return false;
   }
   placed.nearZ = prism->nearZ + transform.getOrigin().z();

@@ -17,8 +17,10 @@ class Fixture;
 class PrismContact {
  public:
   /// Adds the points where `a` and `b` lie within `reach` of each other to `result`, whose first
-  /// object is `a`. False, with nothing added, unless both are upright prisms whose bodies cannot
-  /// tip out of the plane and whose depths overlap.
+  /// object is `a`. False, with nothing added, unless both are upright prisms whose depths overlap
+  /// and whose bodies can neither tip out of the plane nor move along z: the points it finds push
+  /// only within the plane, so a body free along z would be shoved aside where a face across z
+  /// should stop it.
   bool Collide(const Fixture& a, const Fixture& b, float reach, btManifoldResult& result);
 
   /// An outline placed in the world, seen along z. Kept from pair to pair, so that it allocates

@@ -77,7 +77,8 @@ std::string SaveNotice::Words(const std::vector<SaveProblemReport>& reports,
   std::string notice;
   for (const SaveProblem problem :
        {SaveProblem::FolderReplaced, SaveProblem::Restored, SaveProblem::Missing,
-        SaveProblem::Reset, SaveProblem::Unreadable, SaveProblem::CopyLeft, SaveProblem::Unlinked}) {
+        SaveProblem::Reset, SaveProblem::Unreadable, SaveProblem::CopyLeft,
+        SaveProblem::Unlinked}) {
     std::vector<std::string> words;
     bool isPlural = false;
     for (const SaveProblemReport& report : reports) {

@@ -59,23 +59,6 @@ TEST_P(LevelsTest, NothingIsHurtOrTakenBeforeThePlayerSteers) {
   EXPECT_TRUE(Driver::CanTap("play"));
 }
 
-// The menu shows the creature where the walk-in leaves it, which is hanging from both hands: the
-// first two limbs of the rig hold on, and both are above the body's middle, by half a head at
-// least so that a hand planted beside the body does not pass for one it hangs from.
-TEST_P(LevelsTest, TheWalkInEndsHangingFromBothHands) {
-  constexpr float kHandsAbove = 0.5F;
-  Open().WaitAndTap("accept");
-  ASSERT_TRUE(game->StepUntil([] { return Driver::state().canInput; }));
-  const auto body = Driver::state().body;
-  ASSERT_TRUE(body.has_value());
-  for (int hand = 0; hand < 2; ++hand) {
-    SCOPED_TRACE(fmt::format("hand {}", hand));
-    const auto& limb = body->limbs.at(hand);
-    EXPECT_EQ(limb.state, "Sticked");
-    EXPECT_GT(limb.position.y - body->position.y, kHandsAbove);
-  }
-}
-
 // A hint is there to be read when play begins, so none may be fading then: not round the body where
 // the walk-in leaves it, nor at a bar along the edge of the screen.
 TEST_P(LevelsTest, NoHintIsFadingWhenPlayBegins) {

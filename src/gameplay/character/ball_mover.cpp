@@ -42,7 +42,10 @@ void BallMover::OnCreate() {
   if (config.bloodFX) config.bloodFX->Stop();
 }
 
-void BallMover::OnUpdate() {
+// The limb's states follow the physics steps, not the frames, so that a climb takes the same turns
+// however fast the screen is drawn: a request waits for the next step, as the limb could not
+// move any sooner.
+void BallMover::OnStep() {
   if (alive && !haveItem && _body && !_body->alive()) TakeDamage(false);
   if (needState != _currentState) SwitchState();
   if (finished) return;
@@ -51,9 +54,7 @@ void BallMover::OnUpdate() {
     needPosition = GetNeedPosition(_moveOffset, *_targetTransform);
   }
   if (_currentState == BallState::Sticked && !KeepsItsGrip()) needState = BallState::MidAir;
-}
 
-void BallMover::OnStep() {
   if (_currentState == BallState::Picked) MoveToWall();
   if (_currentState == BallState::MidAir) KeepOutOfWalls();
 }
@@ -224,7 +225,7 @@ Routine BallMover::SwitchPointRoutine(Vec3 newPoint, Ref<GameObject> targetTrans
        time += Time::step()) {
     co_await NextStep();
   }
-  co_await Seconds(movePeriod / 2);
+  for (float time = 0; time < movePeriod / 2; time += Time::step()) co_await NextStep();
   if (!alive) co_return;  // The revive mends the rope and `isMoving`.
 
   if (_currentState == BallState::MidAir) {

@@ -90,7 +90,6 @@ class BallMover final : public Component {
  private:
   void OnCreate() override;
   void OnStep() override;
-  void OnUpdate() override;
   void OnTriggerStay(const Contact& contact) override;
   void OnTriggerExit(const Contact& contact) override;
 

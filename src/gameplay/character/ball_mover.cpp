@@ -24,7 +24,7 @@ constexpr float kReelInRopeScale = 0.5F;
 constexpr float kReeledInStretch = 0.25F;
 constexpr float kDeliveryRopeScale = 0.1F;
 
-constexpr int kReachEveryFrames = 3;
+constexpr int kReachEverySteps = 3;
 constexpr float kReachMaxStretch = 0.5F;
 constexpr float kReachPeriod = 0.1F;
 
@@ -46,6 +46,7 @@ void BallMover::OnCreate() {
 // however fast the screen is drawn: a request waits for the next step, as the limb could not
 // move any sooner.
 void BallMover::OnStep() {
+  ++_steps;
   if (alive && !haveItem && _body && !_body->alive()) TakeDamage(false);
   if (needState != _currentState) SwitchState();
   if (finished) return;
@@ -281,7 +282,7 @@ void BallMover::OnTriggerExit(const Contact& contact) {
 }
 
 void BallMover::TryReach(const GameObject& usable) {
-  if (!canDrag() || type() != BallType::Hand || Time::frame() % kReachEveryFrames != 0 ||
+  if (!canDrag() || type() != BallType::Hand || _steps % kReachEverySteps != 0 ||
       config.connectedRope->ropeStretch() >= kReachMaxStretch) {
     return;
   }

@@ -102,5 +102,22 @@ TEST_P(LevelsTest, EveryCoinCanBeHadOnTheWay) {
 
 INSTANTIATE_TEST_SUITE_P(Listed, LevelsTest, testing::ValuesIn(ListedLevels()), LevelTestName);
 
+// At the pump house both hands may go for the switch by themselves while the feet hold on. The
+// climb keeps to the physics steps, so at 30 frames a second it is won as at 60, whenever play
+// begins.
+TEST_F(GameTest, ThePumpHouseIsWonAtThirtyFramesASecondAfterAnyWaitInTheMenu) {
+  constexpr int kWaits = 12;
+  constexpr float kWaitStep = 0.5F;
+  for (int wait = 0; wait < kWaits; ++wait) {
+    SCOPED_TRACE(fmt::format("after {} s in the menu", static_cast<float>(wait) * kWaitStep));
+    Reinstall();
+    playtest::ReachMenu(
+        Launch({.fps = 30, .levelFile = Folders::assets() + "/levels/17-pump-house.tmx"}));
+    game->StepSeconds(static_cast<float>(wait) * kWaitStep);
+    const BotResult result = playtest::PlayLevel(*game, {.timeLimit = kLongestSeconds});
+    EXPECT_EQ(NameOf(result.outcome), "won") << Describe(result);
+  }
+}
+
 }  // namespace
 }  // namespace clamber

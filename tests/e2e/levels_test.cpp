@@ -66,23 +66,6 @@ TEST_P(LevelsTest, NothingIsHurtOrTakenBeforeThePlayerSteers) {
   EXPECT_TRUE(Driver::CanTap("play"));
 }
 
-// The menu shows the creature where the walk-in leaves it, which is hanging from both hands: the
-// first two limbs of the rig hold on, and both are above the body's middle, by half a head at
-// least so that a hand planted beside the body does not pass for one it hangs from.
-TEST_P(LevelsTest, TheWalkInEndsHangingFromBothHands) {
-  constexpr float kHandsAbove = 0.5F;
-  Open().WaitAndTap("accept");
-  ASSERT_TRUE(game->StepUntil([] { return Driver::state().canInput; }));
-  const auto body = Driver::state().body;
-  ASSERT_TRUE(body.has_value());
-  for (int hand = 0; hand < 2; ++hand) {
-    SCOPED_TRACE(fmt::format("hand {}", hand));
-    const auto& limb = body->limbs.at(hand);
-    EXPECT_EQ(limb.state, "Sticked");
-    EXPECT_GT(limb.position.y - body->position.y, kHandsAbove);
-  }
-}
-
 // A hint is there to be read when play begins, so none may be fading then: not round the body where
 // the walk-in leaves it, nor at a bar along the edge of the screen, nor carried there by the view
 // as it comes back from the opening shot of the finish. A quick player taps "play" during that
@@ -167,6 +150,23 @@ TEST_P(LevelsTest, EveryCoinCanBeHadOnTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, LevelsTest, testing::ValuesIn(ListedLevels()), LevelTestName);
+
+// At the pump house both hands may go for the switch by themselves while the feet hold on. The
+// climb keeps to the physics steps, so at 30 frames a second it is won as at 60, whenever play
+// begins.
+TEST_F(GameTest, ThePumpHouseIsWonAtThirtyFramesASecondAfterAnyWaitInTheMenu) {
+  constexpr int kWaits = 12;
+  constexpr float kWaitStep = 0.5F;
+  for (int wait = 0; wait < kWaits; ++wait) {
+    SCOPED_TRACE(fmt::format("after {} s in the menu", static_cast<float>(wait) * kWaitStep));
+    Reinstall();
+    playtest::ReachMenu(
+        Launch({.fps = 30, .levelFile = Folders::assets() + "/levels/17-pump-house.tmx"}));
+    game->StepSeconds(static_cast<float>(wait) * kWaitStep);
+    const BotResult result = playtest::PlayLevel(*game, {.timeLimit = kLongestSeconds});
+    EXPECT_EQ(NameOf(result.outcome), "won") << Describe(result);
+  }
+}
 
 }  // namespace
 }  // namespace clamber

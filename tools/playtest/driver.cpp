@@ -83,8 +83,11 @@ void Driver::Restart() {
 }
 
 void Driver::Step(int frames) {
-  const double seconds = 1.0 / _settings.fps;
+  const std::vector<float>& rhythm = _settings.frameRhythm;
   for (int i = 0; i < frames; ++i) {
+    const double share = rhythm.empty() ? 1 : rhythm[_framesRun % rhythm.size()];
+    const double seconds = share / _settings.fps;
+    ++_framesRun;
     if (_stick) HoldStick();
     _clock += seconds;
     _secondsPlayed += seconds;

@@ -37,6 +37,9 @@ struct DriverSettings {
   std::uint64_t seed = 0;
   Vec2Int size = Screen::kDefaultSize;
   int fps = 60;
+  /// For a machine whose frames come unevenly: the frames' lengths in turn, in shares of 1 / fps.
+  /// Averaging 1, they keep `fps` the mean. Empty, every frame is as long as the next.
+  std::vector<float> frameRhythm;
   double clock = 1'700'000'000;  ///< The wall clock at the start, in seconds since 1970.
   std::string levelFile;
   /// Waits after each frame until the saves that it made have landed or failed, so that the game
@@ -154,6 +157,7 @@ class Driver {
   DriverSettings _settings;
   double _clock;
   double _secondsPlayed = 0;
+  std::size_t _framesRun = 0;  ///< Restarts included, for the place in the rhythm.
   AdBehaviour _ads = AdBehaviour::Fill;
   RecordedServices _services;
   std::unique_ptr<Easel> _easel;  ///< Made for the first shot.

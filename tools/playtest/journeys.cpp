@@ -41,7 +41,10 @@ void SkipToLevel(Driver& driver, int playerLevel) {
 
 void WatchVideo(Driver& driver) {
   Require(Driver::Sees("ad-countdown"), "a video");
-  driver.StepSeconds(LocalAds::kVideoSeconds + 0.1F);
+  // The video counts real time, which a frame too long to be run whole does not fully pass.
+  Require(driver.StepUntil([] { return FindWidget("ad-countdown")->text == "Reward earned!"; },
+                           LocalAds::kVideoSeconds * 2),
+          "the reward");
   driver.Tap("ad-close");
 }
 

@@ -24,7 +24,7 @@ constexpr float kReelInRopeScale = 0.5F;
 constexpr float kReeledInStretch = 0.25F;
 constexpr float kDeliveryRopeScale = 0.1F;
 
-constexpr int kReachEveryFrames = 3;
+constexpr int kReachEverySteps = 3;
 constexpr float kReachMaxStretch = 0.5F;
 constexpr float kReachPeriod = 0.1F;
 
@@ -42,7 +42,11 @@ void BallMover::OnCreate() {
   if (config.bloodFX) config.bloodFX->Stop();
 }
 
-void BallMover::OnUpdate() {
+// The limb's states follow the physics steps, not the frames, so that a climb takes the same turns
+// however fast the screen is drawn: a request waits for the next step, as the limb could not
+// move any sooner.
+void BallMover::OnStep() {
+  ++_steps;
   if (alive && !haveItem && _body && !_body->alive()) TakeDamage(false);
   if (needState != _currentState) SwitchState();
   if (finished) return;
@@ -51,9 +55,7 @@ void BallMover::OnUpdate() {
     needPosition = GetNeedPosition(_moveOffset, *_targetTransform);
   }
   if (_currentState == BallState::Sticked && !KeepsItsGrip()) needState = BallState::MidAir;
-}
 
-void BallMover::OnStep() {
   if (_currentState == BallState::Picked) MoveToWall();
   if (_currentState == BallState::MidAir) KeepOutOfWalls();
 }
@@ -224,7 +226,7 @@ Routine BallMover::SwitchPointRoutine(Vec3 newPoint, Ref<GameObject> targetTrans
        time += Time::step()) {
     co_await NextStep();
   }
-  co_await Seconds(movePeriod / 2);
+  for (float time = 0; time < movePeriod / 2; time += Time::step()) co_await NextStep();
   if (!alive) co_return;  // The revive mends the rope and `isMoving`.
 
   if (_currentState == BallState::MidAir) {
@@ -280,7 +282,7 @@ void BallMover::OnTriggerExit(const Contact& contact) {
 }
 
 void BallMover::TryReach(const GameObject& usable) {
-  if (!canDrag() || type() != BallType::Hand || Time::frame() % kReachEveryFrames != 0 ||
+  if (!canDrag() || type() != BallType::Hand || _steps % kReachEverySteps != 0 ||
       config.connectedRope->ropeStretch() >= kReachMaxStretch) {
     return;
   }

@@ -5,6 +5,8 @@
 // Damage and revival are in ball_mover_health.cpp.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
 
@@ -90,7 +92,6 @@ class BallMover final : public Component {
  private:
   void OnCreate() override;
   void OnStep() override;
-  void OnUpdate() override;
   void OnTriggerStay(const Contact& contact) override;
   void OnTriggerExit(const Contact& contact) override;
 
@@ -120,6 +121,7 @@ class BallMover final : public Component {
   Routine HealBulletRoutine();
 
   BallState _currentState = BallState::MidAir;
+  std::int64_t _steps = 0;  ///< Taken since the limb was made, to space out its reaches.
   float _radius = 0;
   Ref<BodyMover> _body;
   Ref<GameObject> _startParent;

@@ -91,11 +91,9 @@ Routine GameCore::MovePlayerRoutine() {
   // The ropes' gravity is in the character's space, which the start's heading has turned.
   body->gameObject().FindInChildren<RopeWorld>()->SetGravity(Inverse(start.rotation) *
                                                              Physics::kGravity);
-  co_await NextFrame();
-  PlayerData::cameraMove->SwitchToPosition(body->GetMeanPosition(false), false);
-  co_await NextFrame();
-  PlayerData::cameraMove->SwitchToPlayer(*body);
-  co_await NextFrame();
+  // The walk is timed by the physics steps from the spawn on, so that it takes the same steps
+  // however the frames fall; the camera finds the body over the first frames meanwhile.
+  StartRoutine(FindPlayer(body));
 
   PlayerData::moveDirection = start.rotation * kUp;
   co_await WalkIn(body, level->config.playerTarget);
@@ -109,9 +107,16 @@ Routine GameCore::MovePlayerRoutine() {
   canInput = true;
 }
 
+Routine GameCore::FindPlayer(Ref<BodyMover> body) {
+  co_await NextFrame();
+  PlayerData::cameraMove->SwitchToPosition(body->GetMeanPosition(false), false);
+  co_await NextFrame();
+  PlayerData::cameraMove->SwitchToPlayer(*body);
+}
+
 Routine GameCore::WalkIn(Ref<BodyMover> body, Ref<GameObject> target) {
   bool uncovered = false;
-  for (float time = 0; time < kWholeWalk * config.movePeriod; time += Time::delta()) {
+  for (float time = 0; time < kWholeWalk * config.movePeriod; time += Time::step()) {
     if (!uncovered && time >= kCoveredWalk * config.movePeriod) {
       uncovered = true;
       PlayerData::cameraMove->ShowTarget(target->position(), 0, kTargetShowSeconds,
@@ -119,7 +124,7 @@ Routine GameCore::WalkIn(Ref<BodyMover> body, Ref<GameObject> target) {
       StartRoutine(PlayerData::fadeScreen->FadeOut(kUncoverSeconds));
     }
     MoveBodies(PlayerData::moveDirection, *body);
-    co_await NextFrame();
+    co_await NextStep();
   }
 }
 

@@ -62,6 +62,7 @@ class GameCore final : public Component {
 
   void PaintLevel();
   Routine MovePlayerRoutine();
+  Routine FindPlayer(Ref<BodyMover> body);
   Routine WalkIn(Ref<BodyMover> body, Ref<GameObject> target);
   Routine FinishSelebrateRoutine(Vec3 position);
 

@@ -33,7 +33,12 @@ Clocks& TheClocks() { return PerRun<Clocks>(); }
 
 }  // namespace
 
-double Time::now() { return TheClocks().now; }
+// A step sees the time that it brings the simulation to, so that what the steps time comes out the
+// same however the frames fall.
+double Time::now() {
+  const Clocks& clocks = TheClocks();
+  return clocks.inStep ? clocks.now - clocks.unstepped : clocks.now;
+}
 float Time::delta() { return TheClocks().inStep ? TheClocks().step : TheClocks().delta; }
 double Time::realNow() { return TheClocks().realNow; }
 float Time::realDelta() { return TheClocks().realDelta; }

@@ -10,7 +10,7 @@ namespace clamber {
 
 class Time {
  public:
-  /// Game time since the run began.
+  /// Game time since the run began. During a physics step, the time that the step reaches.
   static double now();
   /// Game time that this frame covers, or the length of the step during a physics step.
   static float delta();

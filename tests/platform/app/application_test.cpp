@@ -10,6 +10,7 @@
 namespace clamber {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 
 class ApplicationTest : public AppTest {
@@ -63,6 +64,17 @@ TEST_F(ApplicationTest, StepsFollowGameTime) {
   EXPECT_EQ(StepsIn(0.05F), 0);
   Time::SetStep(0.02F);
   EXPECT_EQ(StepsIn(0.03F), 1) << "no steps were saved up";
+}
+
+TEST_F(ApplicationTest, AStepSeesTheTimeThatItReaches) {
+  std::vector<double> seen;
+  CreateObject("Probe").Add<Probe>({.react = [&seen](Probe&, std::string_view what) {
+    if (what == "step" || what == "update") seen.push_back(Time::now());
+  }});
+  RunFrames(2, 0.045F);
+  EXPECT_THAT(seen,
+              ElementsAre(DoubleNear(0.02, 1e-6), DoubleNear(0.04, 1e-6), DoubleNear(0.045, 1e-6),
+                          DoubleNear(0.06, 1e-6), DoubleNear(0.08, 1e-6), DoubleNear(0.09, 1e-6)));
 }
 
 TEST_F(ApplicationTest, AnExceptionEndsOnlyItsCallback) {

@@ -1,6 +1,5 @@
 // A well-played data folder with one thing wrong with it at a time.
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -10,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include "playtest/grand_tour.h"
 #include "playtest/journeys.h"
 #include "soak/checks.h"
+#include "support/full_disk.h"
 #include "support/json_files.h"
 #include "support/logged.h"
 #include "support/owner_rights.h"
@@ -643,21 +642,9 @@ TEST(SaveNoticeTest, WaitsForConsentSpeaksOnceForAllAndNeverHoldsUpPlay) {
 }
 
 /// While it lives, no file of this process can grow.
-class FullDisk {
- public:
-  explicit FullDisk(const TempFolder&) {
-    getrlimit(RLIMIT_FSIZE, &_limit);
-    const rlimit none{0, _limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_limit);
-    std::signal(SIGXFSZ, _handler);
-  }
-
- private:
-  void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit _limit{};
+struct DiskFullUnder {
+  explicit DiskFullUnder(const TempFolder&) {}
+  FullDisk disk;
 };
 
 /// While it lives, the folders are read-only, even to root: the data folder, and the one in it
@@ -712,7 +699,7 @@ void ExpectPlayableBehind(const JsonFiles& saves) {
 }
 
 TEST_F(WellPlayedTest, AFullDiskIsReportedAndLeavesEveryFileAsItWas) {
-  ExpectPlayableBehind<FullDisk>(played);
+  ExpectPlayableBehind<DiskFullUnder>(played);
 }
 
 TEST_F(WellPlayedTest, AReadOnlyFolderIsReportedAndLeavesEveryFileAsItWas) {
@@ -772,7 +759,7 @@ class FilledDisk {
  public:
   explicit FilledDisk(const TempFolder& folder) : _folder(folder.path()) {
     if (mount("clamber-test", _folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m") != 0) {
-      _limit.emplace(folder);
+      _limit.emplace();
     }
   }
   FilledDisk(const FilledDisk&) = delete;

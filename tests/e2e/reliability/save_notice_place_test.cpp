@@ -1,12 +1,10 @@
 // Where the save notice lies while saves fail: over each screen of the game, at phone and window
 // sizes, it leaves every button and title in sight, and the buttons beside it take their taps.
 
-#include <csignal>
 #include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "e2e/covered_text.h"
 #include "platform/core/environment.h"
@@ -16,6 +14,7 @@
 #include "playtest/course.h"
 #include "playtest/factory_journeys.h"
 #include "playtest/journeys.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace clamber {
@@ -23,26 +22,6 @@ namespace {
 
 using playtest::Driver;
 using testing::IsEmpty;
-
-/// While it lives, no file of this process can grow, so every save fails for want of room.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &_limit);
-    const rlimit none{0, _limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_limit);
-    std::signal(SIGXFSZ, _handler);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit _limit{};
-};
 
 /// Phones from 9:16 to 9:22 and a landscape window.
 const std::vector<Vec2Int> kSizes{{540, 960},  {720, 1280},  {600, 1300},

@@ -102,23 +102,17 @@ int Clip(std::array<Vec2, 2>& segment, Vec2 normal, float offset) {
 
 }  // namespace
 
-bool PrismContact::Collide(const Fixture& a, const Fixture& b, float reach,
-                           btManifoldResult& result) {
-  if (!Place(a, _a) || !Place(b, _b)) return false;
-  const float nearZ = std::max(_a.nearZ, _b.nearZ);
-  const float farZ = std::min(_a.farZ, _b.farZ);
-  if (nearZ > farZ) return false;
+PrismContact::Footing PrismContact::Meet(const Placed& a, const Placed& b, float reach) {
+  Footing footing;
+  const float radii = a.radius + b.radius;
+  const Axis axisA = DeepestAxis(a, b, reach + radii);
+  if (axisA.separation > reach + radii) return footing;
+  const Axis axisB = DeepestAxis(b, a, reach + radii);
+  if (axisB.separation > reach + radii) return footing;
 
-  const float radii = _a.radius + _b.radius;
-  const Axis axisA = DeepestAxis(_a, _b, reach + radii);
-  if (axisA.separation > reach + radii) return true;
-  const Axis axisB = DeepestAxis(_b, _a, reach + radii);
-  if (axisB.separation > reach + radii) return true;
-
-  // The face is an edge of one outline; the points are the other's edge that meets it, clipped.
   const bool faceOnB = axisB.separation > axisA.separation + kFaceBias;
-  const Placed& face = faceOnB ? _b : _a;
-  const Placed& other = faceOnB ? _a : _b;
+  const Placed& face = faceOnB ? b : a;
+  const Placed& other = faceOnB ? a : b;
   const int edge = faceOnB ? axisB.edge : axisA.edge;
   const Vec2 normal = face.Normal(edge);
   const Vec2 start = face.Corner(edge);
@@ -128,20 +122,37 @@ bool PrismContact::Collide(const Fixture& a, const Fixture& b, float reach,
   std::array<Vec2, 2> points{other.Corner(meeting), other.Corner(meeting + 1)};
   if (Clip(points, -along, -glm::dot(along, start)) == 0 ||
       Clip(points, along, glm::dot(along, end)) == 0) {
-    return true;
+    return footing;
   }
 
-  const float z = (nearZ + farZ) / 2;
+  // Bullet wants the normal pointing from b to a, and the point on b's surface.
+  footing.normalOnB = faceOnB ? normal : -normal;
   for (const Vec2& point : points) {
     const float height = glm::dot(normal, point - start);
     const float depth = height - radii;
     if (depth > reach) continue;
-    // Bullet wants the normal pointing from b to a, and the point on b's surface.
     const Vec2 onFace = point - normal * height;
-    const Vec2 onB = faceOnB ? onFace + normal * _b.radius : point - normal * _b.radius;
-    const Vec2 normalOnB = faceOnB ? normal : -normal;
-    result.addContactPoint(btVector3(normalOnB.x, normalOnB.y, 0), btVector3(onB.x, onB.y, z),
-                           depth);
+    const auto i = static_cast<std::size_t>(footing.count++);
+    footing.onB[i] = faceOnB ? onFace + normal * b.radius : point - normal * b.radius;
+    footing.depths[i] = depth;
+  }
+  return footing;
+}
+
+bool PrismContact::Collide(const Fixture& a, const Fixture& b, float reach,
+                           btManifoldResult& result) {
+  if (!Place(a, _a) || !Place(b, _b)) return false;
+  const float nearZ = std::max(_a.nearZ, _b.nearZ);
+  const float farZ = std::min(_a.farZ, _b.farZ);
+  if (nearZ > farZ) return false;
+
+  const Footing footing = Meet(_a, _b, reach);
+  const float z = (nearZ + farZ) / 2;
+  const btVector3 normal(footing.normalOnB.x, footing.normalOnB.y, 0);
+  for (int i = 0; i < footing.count; ++i) {
+    const auto point = static_cast<std::size_t>(i);
+    result.addContactPoint(normal, btVector3(footing.onB[point].x, footing.onB[point].y, z),
+                           footing.depths[point]);
   }
   return true;
 }

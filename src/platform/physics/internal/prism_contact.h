@@ -4,6 +4,7 @@
 // fraction of the cost of a distance query in three dimensions that finds one point a step.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -38,6 +39,19 @@ class PrismContact {
     }
     [[nodiscard]] Vec2 Normal(int i) const { return normals[static_cast<std::size_t>(i)]; }
   };
+
+  /// Where two placed outlines lie within `reach` of each other, seen along z.
+  struct Footing {
+    Vec2 normalOnB{};               ///< From b towards a.
+    std::array<Vec2, 2> onB{};      ///< The points, on b's surface.
+    std::array<float, 2> depths{};  ///< Negative where they overlap.
+    int count = 0;
+  };
+
+  /// The face is an edge of one outline, and the points are the other's edge that meets it,
+  /// clipped to the face. Of two nearly tied faces it keeps a's, so that a box rocking on another
+  /// by a hair keeps its footing from step to step.
+  [[nodiscard]] static Footing Meet(const Placed& a, const Placed& b, float reach);
 
  private:
   Placed _a;

@@ -1,6 +1,7 @@
 #include "playtest/factory_journeys.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -29,20 +30,32 @@ bool InFactory() { return Scenes::activeName() == GameScenes::kMetaScene; }
 
 Vec3 Here() { return PlayerData::playerMover->headPosition() * Vec3(1, 0, 1); }
 
-/// Through the nearest gap of each row of machines or stations that is in the way.
+/// Where a row of machines or stations may be passed, and how far its solids reach either side of
+/// its middle line.
+struct RowGap {
+  Vec3 gap;
+  float halfDepth = 0;
+};
+
+/// Through the nearest gap of each row of machines or stations that is in the way. A row that the
+/// creature stands level with, beside one of its solids or in a gap, is left the way it heads: it
+/// is not ahead, and going back out to its gap would send the creature the long way round.
 std::vector<Vec3> WayPoints(Vec3 from, Vec3 to) {
-  std::vector<Vec3> gaps{{0, 0, plan::kGenerator.z}};
+  std::vector<RowGap> rows{{{0, 0, plan::kGenerator.z}, kGeneratorSize.z / 2}};
   for (int zone = 0; zone < plan::kZoneCount; ++zone) {
-    gaps.emplace_back(Sign(from.x + to.x) * plan::kPlotX.back() / 2, 0, plan::Machine(zone, 0).z);
+    rows.push_back({{Sign(from.x + to.x) * plan::kPlotX.back() / 2, 0, plan::Machine(zone, 0).z},
+                    plan::kMachineSize / 2});
   }
   const float heading = Sign(to.z - from.z);
-  std::erase_if(gaps, [&](Vec3 gap) { return (gap.z - from.z) * (gap.z - to.z) > 0; });
-  std::ranges::sort(gaps, {}, [heading](Vec3 gap) { return gap.z * heading; });
+  std::erase_if(rows, [&](const RowGap& row) {
+    return (row.gap.z - from.z) * heading <= row.halfDepth || (to.z - row.gap.z) * heading <= 0;
+  });
+  std::ranges::sort(rows, {}, [heading](const RowGap& row) { return row.gap.z * heading; });
 
   std::vector<Vec3> points;
-  for (const Vec3& gap : gaps) {
-    points.push_back(gap - kForward * heading * kRowClearance);
-    points.push_back(gap + kForward * heading * kRowClearance);
+  for (const RowGap& row : rows) {
+    points.push_back(row.gap - kForward * heading * kRowClearance);
+    points.push_back(row.gap + kForward * heading * kRowClearance);
   }
   return points;
 }
@@ -85,31 +98,36 @@ std::optional<RaycastHit> SolidBetween(Vec3 from, Vec3 to) {
 /// Where a player who sees a solid across the straight way aims first: past its nearer corner, and
 /// past the next solid if that corner leads to one. Empty if the way is clear.
 std::vector<Vec3> AimsRound(Vec3 from, Vec3 to, int solids = 3) {
-  constexpr float kClearance = 1.3F;  ///< Past a corner, from the solid's side.
+  // Past a corner, from the solid's sides. Where another solid stands close by, the wide berth
+  // runs into it, or cannot be seen from where the creature stands, and a player cuts closer.
+  constexpr std::array<float, 2> kClearances{1.3F, 0.9F};
   const auto hit = SolidBetween(from, to);
   if (!hit || solids == 0) return {};
   const Bounds bounds = hit->collider->bounds();
-  const Vec2 reach{bounds.extents.x + kClearance, bounds.extents.z + kClearance};
-  std::vector<Vec3> best;
-  float shortest = 0;
-  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-    const Vec3 aim =
-        bounds.center * Vec3(1, 0, 1) + Vec3(corner.x * reach.x, 0, corner.y * reach.y);
-    if (SolidBetween(from, aim)) continue;
-    std::vector<Vec3> way{aim};
-    if (SolidBetween(aim, to)) {
-      const auto rest = AimsRound(aim, to, solids - 1);
-      if (rest.empty()) continue;
-      way.insert(way.end(), rest.begin(), rest.end());
+  for (const float clearance : kClearances) {
+    const Vec2 reach{bounds.extents.x + clearance, bounds.extents.z + clearance};
+    std::vector<Vec3> best;
+    float shortest = 0;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+      const Vec3 aim =
+          bounds.center * Vec3(1, 0, 1) + Vec3(corner.x * reach.x, 0, corner.y * reach.y);
+      if (SolidBetween(from, aim)) continue;
+      std::vector<Vec3> way{aim};
+      if (SolidBetween(aim, to)) {
+        const auto rest = AimsRound(aim, to, solids - 1);
+        if (rest.empty()) continue;
+        way.insert(way.end(), rest.begin(), rest.end());
+      }
+      float length = Distance(from, way.front()) + Distance(way.back(), to);
+      for (std::size_t i = 1; i < way.size(); ++i) length += Distance(way[i - 1], way[i]);
+      if (best.empty() || length < shortest) {
+        best = std::move(way);
+        shortest = length;
+      }
     }
-    float length = Distance(from, way.front()) + Distance(way.back(), to);
-    for (std::size_t i = 1; i < way.size(); ++i) length += Distance(way[i - 1], way[i]);
-    if (best.empty() || length < shortest) {
-      best = std::move(way);
-      shortest = length;
-    }
+    if (!best.empty()) return best;
   }
-  return best;
+  return {};
 }
 
 }  // namespace

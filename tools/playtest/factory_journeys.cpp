@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -165,9 +166,16 @@ void Thumb::Push(Driver& driver, Vec2 direction) {
     }
     return;
   }
-  // A slow drift with a tremor on top, pulled back towards what is meant.
-  _degrees = Clamp(_degrees * 0.97F + _random.Range(-6.0F, 6.0F), -_wobble, _wobble);
-  _push = Clamp(_push + _random.Range(-0.08F, 0.08F), 0.5F, 1.3F);
+  // A slow drift with a tremor on top, pulled back towards what is meant. The drift moves on by
+  // the sixtieths of a second played, so that the hand wanders as far in a second at any frame
+  // rate. After a while off the stick it moves on once, as it did for a press's first frame.
+  const auto ticks =
+      static_cast<std::int64_t>(std::floor(driver.secondsPlayed() * kDriftTicks + 1e-6));
+  if (_driftTicks < 0 || ticks - _driftTicks > kMostDriftTicks) _driftTicks = ticks - 1;
+  for (; _driftTicks < ticks; ++_driftTicks) {
+    _degrees = Clamp(_degrees * 0.97F + _random.Range(-6.0F, 6.0F), -_wobble, _wobble);
+    _push = Clamp(_push + _random.Range(-0.08F, 0.08F), 0.5F, 1.3F);
+  }
   const float radians = (_degrees + _random.Range(-5.0F, 5.0F)) * kDegToRad;
   const Vec2 aim{direction.x * std::cos(radians) - direction.y * std::sin(radians),
                  direction.x * std::sin(radians) + direction.y * std::cos(radians)};

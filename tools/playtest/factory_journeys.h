@@ -2,6 +2,7 @@
 // along. The places are in content/factory/floor_plan.h.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -23,8 +24,14 @@ class Thumb {
   void Lift(Driver& driver);
 
  private:
+  /// A second of the drift is this many moves of it.
+  static constexpr double kDriftTicks = 60;
+  /// The most that one frame makes up: a longer gap is a while off the stick.
+  static constexpr std::int64_t kMostDriftTicks = 6;
+
   RandomGenerator _random;
   float _wobble;
+  std::int64_t _driftTicks = -1;  ///< The drift's moves so far, in sixtieths of a second played.
   float _degrees = 0;
   float _push = 1;
   bool _down = false;

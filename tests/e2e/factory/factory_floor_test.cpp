@@ -1,5 +1,7 @@
 // Holds the hall to a clumsy thumb: the tutorial followed from anywhere, the terminal's pad
 // answering from its corners, and walks between the plots and the stations.
+#include <tuple>
+
 #include <fmt/core.h>
 
 #include "common/player_data.h"
@@ -182,10 +184,13 @@ struct Station {
   Vec3 pad;
 };
 
-class StraightWalkTest : public FactoryTest, public testing::WithParamInterface<Station> {};
+class StraightWalkTest : public FactoryTest,
+                         public testing::WithParamInterface<std::tuple<Station, int>> {};
 
 // As a player who heads for the station and back again, steering round what stands in the way.
 TEST_P(StraightWalkTest, FromEveryPlotToTheStationAndBack) {
+  const auto& [station, fps] = GetParam();
+  driver.SetFps(fps);
   SkipTutorial();
   Arrive(0);
   Thumb thumb(23);
@@ -197,7 +202,7 @@ TEST_P(StraightWalkTest, FromEveryPlotToTheStationAndBack) {
     for (int plot = 0; plot < plan::kPlotsPerZone; ++plot) {
       const Vec3 pad = plan::PlotPad(zone, plot);
       WalkTo(driver, pad);
-      for (const Vec3& to : {GetParam().pad, pad}) {
+      for (const Vec3& to : {station.pad, pad}) {
         const Vec3 from = Here();
         const Walk walk =
             WalkWithThumb(driver, thumb, to, 0.8F, kStart + Distance(from, to) / kSpeed, false);
@@ -211,11 +216,16 @@ TEST_P(StraightWalkTest, FromEveryPlotToTheStationAndBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stations, StraightWalkTest,
-                         testing::Values(Station{"Generator", plan::kGenerator + kStationPad},
-                                         Station{"Distributor", plan::kDistributor + kStationPad},
-                                         Station{"Terminal", plan::kTerminal + kStationPad}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A phone or a window drawn in software seldom keeps 60 frames a second.
+INSTANTIATE_TEST_SUITE_P(
+    Stations, StraightWalkTest,
+    testing::Combine(testing::Values(Station{"Generator", plan::kGenerator + kStationPad},
+                                     Station{"Distributor", plan::kDistributor + kStationPad},
+                                     Station{"Terminal", plan::kTerminal + kStationPad}),
+                     testing::Values(30, 60)),
+    [](const auto& info) {
+      return fmt::format("{}At{}", std::get<0>(info.param).name, std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace clamber::playtest

@@ -40,11 +40,14 @@ meta::TutorialPointer& AddTutorialPointer(GameObject& canvas, GameObject& world)
 inline constexpr float kFactoryStickHeight = 130;
 
 inline constexpr Vec2 kBuildPanelSize{340, 96};
+/// How far past the knob's full deflection a thumb that pushes hard goes on the glass.
+inline constexpr float kThumbOvershoot = 24;
 /// From the bottom of the screen to the middle of the build panel, which stands clear above the
 /// joystick's ring, where the thumb that walks the player onto a pad rests, and above its knob
-/// pushed all the way up.
-inline constexpr float kBuildPanelHeight =
-    kFactoryStickHeight + std::max(kStickRing / 2, kStickReach) + kBuildPanelSize.y / 2 + 12;
+/// pushed all the way up and the thumb pushing past it.
+inline constexpr float kBuildPanelHeight = kFactoryStickHeight +
+                                           std::max(kStickRing / 2, kStickReach) +
+                                           kBuildPanelSize.y / 2 + kThumbOvershoot;
 
 /// Moves the build panel and what goes with it from above the joystick's ring to beside it, low on
 /// the screen, where the screen is wide enough: on a short one the panel above the ring would hide

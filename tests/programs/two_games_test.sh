@@ -11,6 +11,13 @@ restricted=()
 ((EUID != 0)) || restricted=(setpriv --inh-caps "$rights" --bounding-set "$rights")
 
 listing() { find "$data" -printf '%P %y %s %T@\n' | sort; }
+# Nothing in the folder changes for half a second.
+settled() {
+  local now
+  now=$(listing)
+  sleep 0.5
+  [[ $(listing) == "$now" ]]
+}
 
 for lock in file folder "link to nowhere" "link to a file" read-only "another user's" deleted; do
   data="$scratch/$lock"
@@ -36,6 +43,10 @@ for lock in file folder "link to nowhere" "link to a file" read-only "another us
   exec 3>"$scratch/commands"
   printf 'wait accept\ntap accept\nwait play\nconsole GetHands 5\nstep 10\nstate\n' >&3
   eventually "the first game to save with the lock $lock" grep -qF '"coins":5' "$scratch/answers"
+  # Its saves and its journal reach the disk from threads of their own, a little later.
+  eventually "the first game's coins on the disk with the lock $lock" \
+    grep -qsF '"totalCoins": 5' "$data/data/Engine.Coin.DataCoins.0.json"
+  eventually "the first game's files to settle with the lock $lock" settled
   [[ $lock != deleted ]] || rm "$data/lock"
 
   before=$(listing)

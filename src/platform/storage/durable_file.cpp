@@ -92,18 +92,26 @@ void RefuseAllButFiles(const std::string& path, const struct stat& status) {
       std::string(isLink ? "a link to " : "") + KindOf(status.st_mode) + " is in its place");
 }
 
+/// Opens what lies at `path`, or where a link there points, to read it: -1 if nothing is there.
+/// Raises UnreadableFileError for anything but a regular file that may be read. Opening a pipe
+/// would wait for a writer, and opening a device may do anything at all, so neither is opened.
+int OpenToRead(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return -1;
+    FailToRead();
+  }
+  RefuseAllButFiles(path, status);
+  const int number = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (number < 0 && errno != ENOENT && errno != ENOTDIR) FailToOpen(path);
+  return number;
+}
+
 /// Why what lies at `path`, or where a link there points, cannot be read. Empty if it can, or if
 /// nothing is there.
 std::optional<std::string> WhyUnreadable(const std::string& path) {
   try {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-      if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-      FailToRead();
-    }
-    RefuseAllButFiles(path, status);
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (!file.isOpen() && errno != ENOENT) FailToRead();
+    const Descriptor file(OpenToRead(path));
   } catch (const UnreadableFileError& error) {
     return error.what();
   }
@@ -223,19 +231,10 @@ void ForgetOldestAside(const std::string& path, std::vector<std::uint64_t> numbe
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes) {
-  // Opening a pipe would wait for a writer, and opening a device may do anything at all.
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    FailToRead();
-  }
-  RefuseAllButFiles(path, status);
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-  if (!file.isOpen()) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    FailToOpen(path);
-  }
+  const Descriptor file(OpenToRead(path));
+  if (!file.isOpen()) return std::nullopt;
   // It may have been swapped for something else in the meantime.
+  struct stat status {};
   if (::fstat(file.number(), &status) != 0) FailToRead();
   RefuseAllButFiles(path, status);
   const auto tooLarge = [mostBytes] {

@@ -109,11 +109,11 @@ void CameraMove::RefreshLimits() {
   _viewBottom = low.y - gameObject().position().y + config.bodyAbove * viewHeight;
 }
 
-Vec3 CameraMove::KeepFinishInView(Vec3 goal) const {
-  if (config.finishNear <= 0 || !_boundsCollider) return goal;
+CameraMove::FinishFloor CameraMove::FinishFloorNow() const {
+  if (config.finishNear <= 0 || !_boundsCollider) return {};
   const Ref<Level> level = DIContainer::GetAsSingle<ILevelsManager>()->level();
   const Ref<Item> doll = level ? level->finish() : nullptr;
-  if (!doll) return goal;
+  if (!doll) return {};
   const Vec3 body = _bodyMover->GetMeanPosition(false);
   const Vec3 finish = doll->gameObject().position();
   const float hold = InverseLerp(config.finishNear, config.finishNear - kFinishFade,
@@ -122,8 +122,11 @@ Vec3 CameraMove::KeepFinishInView(Vec3 goal) const {
   // its lowest.
   const float showsFinish = finish.y + config.finishTop - _viewTop;
   const float keepsBody = body.y - _viewBottom;
-  const float wanted = std::min(showsFinish, keepsBody);
-  if (hold > 0 && wanted > goal.y) goal.y += (wanted - goal.y) * hold;
+  return {.y = std::min(showsFinish, keepsBody), .hold = hold};
+}
+
+Vec3 CameraMove::Raise(Vec3 goal, FinishFloor floor) {
+  if (floor.hold > 0 && floor.y > goal.y) goal.y += (floor.y - goal.y) * floor.hold;
   return goal;
 }
 
@@ -161,11 +164,12 @@ void CameraMove::StepState() {
       }
       break;
     case CameraState::FollowPlayer: {
-      const Vec3 goal = LimitIfBounded(KeepFinishInView(_bodyMover->GetMeanPosition(true)));
+      const FinishFloor floor = FinishFloorNow();
+      const Vec3 goal = LimitIfBounded(Raise(_bodyMover->GetMeanPosition(true), floor));
       const Vec3 smoothed = SmoothDamp(gameObject().position(), goal, _currentSpeed,
                                        config.followTime, Time::delta());
       // The smoothing would lag behind the body's last climb to the finish.
-      gameObject().SetPosition(LimitIfBounded(KeepFinishInView(smoothed)));
+      gameObject().SetPosition(LimitIfBounded(Raise(smoothed, floor)));
     } break;
   }
 }

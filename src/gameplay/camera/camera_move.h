@@ -57,8 +57,15 @@ class CameraMove final : public Component {
   void RefreshLimits();
   [[nodiscard]] Vec3 Limit2Bound(Vec3 needPosition) const;
   [[nodiscard]] Vec3 LimitIfBounded(Vec3 needPosition) const;
-  /// Raises the follow's goal for a finish that is near, as far as the body allows.
-  [[nodiscard]] Vec3 KeepFinishInView(Vec3 goal) const;
+  /// How high a finish that is near holds the rig this frame, as far as the body allows, and how
+  /// fully: 0 while it is far.
+  struct FinishFloor {
+    float y = 0;
+    float hold = 0;
+  };
+  [[nodiscard]] FinishFloor FinishFloorNow() const;
+  /// Raises the follow's goal towards the floor, as fully as it holds.
+  [[nodiscard]] static Vec3 Raise(Vec3 goal, FinishFloor floor);
   /// One frame of a flight. True once it has arrived.
   bool Fly(Vec3 from, Vec3 to, float period);
   void StepState();

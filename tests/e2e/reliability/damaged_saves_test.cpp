@@ -447,25 +447,6 @@ bool IsHeld(const std::string& folder) {
   return isHeld;
 }
 
-/// While it lives, this thread and those that it starts keep to the permission bits, as another
-/// user's game would.
-class WithoutOverride {
- public:
-  WithoutOverride() {
-    syscall(SYS_capget, &_header, _rights.data());
-    auto fewer = _rights;
-    fewer[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
-    syscall(SYS_capset, &_header, fewer.data());
-  }
-  WithoutOverride(const WithoutOverride&) = delete;
-  WithoutOverride& operator=(const WithoutOverride&) = delete;
-  ~WithoutOverride() { syscall(SYS_capset, &_header, _rights.data()); }
-
- private:
-  __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
-  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _rights{};
-};
-
 /// What lies in the data folder beside the records: the analytics journal, and the lock. The game
 /// starts and plays each time, holds the folder, and what it wins lasts a quit and a restart.
 TEST_F(WellPlayedTest, WhateverLiesBesideTheRecordsNeitherStopsTheGameNorLetsASecondIn) {
@@ -531,7 +512,7 @@ TEST_F(WellPlayedTest, WhateverLiesBesideTheRecordsNeitherStopsTheGameNorLetsASe
     const std::string laid = folder.path() + "/" + each.laid;
     const fs::file_status before = fs::symlink_status(laid);
     {
-      const WithoutOverride asAPlayer;
+      const OwnerRights asAPlayer;
       PrepareDataFolder(folder.path());
     }
     EXPECT_TRUE(IsHeld(folder.path()));
